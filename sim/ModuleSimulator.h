@@ -5,6 +5,10 @@
 //
 // The interface below is what the tests and the program rely on; the
 // implementation may add to it.
+//
+// What the module does with its registers (setting blocks that read back as
+// input registers only after their save command, loopback, pulse counts,
+// analog values) is described in ModuleModel.h and AnalogScaling.h.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -58,15 +62,23 @@ class ModuleSimulator {
 
   // The device a master opens: the link path when one was given, else the pty's name.
   std::string devicePath() const;
+  // The pty's own slave device name (/dev/pts/N); empty while stopped.
+  std::string ptyName() const;
 
   void setFault(const FaultSettings& fault);
+  FaultSettings fault() const;
   void setModuleTypeWord(uint16_t word);
   void setSlaveAddress(uint8_t address);
 
+  // Every request addressed to the module (or broadcast) that libmodbus
+  // accepted, in order, also while a fault is on; requests for other slave
+  // addresses and damaged frames are not logged.
   std::vector<LoggedRequest> requests() const;
   void clearRequests();
 
   // Direct access to the register tables by 1-based number, for tests.
+  // Computed values (analog inputs and raw codes) are recomputed before each
+  // answer and so overwrite what is set here.
   uint16_t inputRegister(uint16_t number) const;
   uint16_t holdingRegister(uint16_t number) const;
   bool coil(uint16_t number) const;

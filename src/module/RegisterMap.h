@@ -12,6 +12,8 @@ constexpr uint16_t ModuleTypeAOT = 0x0301;
 constexpr uint16_t ModuleTypeWords[3] = {ModuleTypeDIO, ModuleTypeAIN, ModuleTypeAOT};
 
 enum ModuleKind : int { KindDIO = 0, KindAIN = 1, KindAOT = 2 };
+constexpr int ModuleKindCount = 3;
+constexpr uint16_t NoModuleType = 0xFFFF;  // the module-type word before a connect
 
 // Channel counts per module type.
 constexpr int DioDigitalChannels = 16;      // coils and discrete inputs of a DIO module

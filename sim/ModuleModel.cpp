@@ -1,0 +1,277 @@
+#include "ModuleModel.h"
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+
+#include "AnalogScaling.h"
+#include "comms/SaveGuardWords.h"
+#include "module/RegisterMap.h"
+
+namespace vynsim {
+namespace {
+
+constexpr int RegisterTableSize = 1000;  // numbers 1..1000 (identity words at 801..804)
+constexpr double UpdateTimeUnitSeconds = 0.032;
+
+struct SaveBlock {
+  uint16_t command;
+  uint16_t first;
+  uint16_t count;
+};
+
+// Which block each command register stores, per module type.
+constexpr SaveBlock DioBlocks[] = {
+    {vyn::CmdSaveScales, vyn::RegMaxPulseRates, 4},
+    {vyn::CmdSaveUpdateTimes, vyn::RegUpdateTimes, 8},
+};
+constexpr SaveBlock AinBlocks[] = {
+    {vyn::CmdSaveScales, vyn::RegScales, 8},
+    {vyn::CmdSaveCalibration, vyn::RegCalOffsets, 16},
+    {vyn::CmdSaveConfiguration, vyn::RegHardwareConfig, 9},  // 133..140 and 141
+    {vyn::CmdSaveUpdateTimes, vyn::RegUpdateTimes, 8},
+};
+constexpr SaveBlock AotBlocks[] = {
+    {vyn::CmdSaveScales, vyn::RegScales, 8},
+    {vyn::CmdSaveCalibration, vyn::RegCalOffsets, 16},
+    {vyn::CmdSaveConfiguration, vyn::RegHardwareConfig, 10},  // 133..140 and 141..142
+    {vyn::CmdSaveUpdateTimes, vyn::RegUpdateTimes, 8},
+};
+
+// Stored calibration sets: first span register of each set (offsets follow 8 later).
+struct CalibrationSet {
+  uint16_t hardwareCode;  // the stored hardware configuration that selects the set
+  uint16_t firstSpan;
+  bool current;
+};
+constexpr CalibrationSet AinSets[] = {
+    {vyn::HwVoltageSingleEnded, 143, false},
+    {vyn::HwVoltageDifferential, 143, false},
+    {vyn::HwCurrentSingleEnded, 159, true},
+    {vyn::HwCurrentDifferential, 175, true},
+};
+constexpr CalibrationSet AotSets[] = {
+    {vyn::HwVoltageSingleEnded, 143, false},
+    {vyn::HwCurrentSingleEnded, 159, true},
+};
+
+struct Identity {
+  uint16_t number;
+  uint16_t value;
+};
+// Firmware 01.05, board revision 1.2A, serial number 00001241; comms 9600 baud,
+// no parity, one stop bit, output timeout 31 x 32 ms.
+constexpr Identity FixedWords[] = {
+    {801, 0x0105}, {802, 0x1241}, {803, 0x0000}, {804, 0x1241},
+};
+constexpr Identity CommsWords[] = {
+    {vyn::RegBaudRate, 96}, {vyn::RegParityStop, 0x0011}, {vyn::RegDropOutputTime, 31},
+};
+
+int digitalChannels(uint16_t type) {
+  return type == vyn::ModuleTypeDIO ? vyn::DioDigitalChannels : vyn::AnalogDigitalChannels;
+}
+
+template <size_t N>
+const SaveBlock* findBlock(const SaveBlock (&blocks)[N], uint16_t command) {
+  for (const SaveBlock& b : blocks)
+    if (b.command == command) return &b;
+  return nullptr;
+}
+
+}  // namespace
+
+ModuleModel::ModuleModel(uint16_t moduleType) : type_(moduleType), last_(Clock::now()) {
+  if (type_ != vyn::ModuleTypeDIO && type_ != vyn::ModuleTypeAIN && type_ != vyn::ModuleTypeAOT) {
+    throw std::invalid_argument("unknown module type");
+  }
+  const int bits = digitalChannels(type_);
+  map_ = modbus_mapping_new(bits, bits, RegisterTableSize, RegisterTableSize);
+  if (!map_) throw std::bad_alloc();
+  stimulus_.fill(0.5);
+  loadDefaults();
+}
+
+ModuleModel::~ModuleModel() { modbus_mapping_free(map_); }
+
+// Factory settings: each setting block set alike in both tables, as if saved.
+void ModuleModel::loadDefaults() {
+  auto setBoth = [this](uint16_t number, uint16_t value) {
+    setHoldingRegister(number, value);
+    setInputRegister(number, value);
+  };
+  setInputRegister(vyn::RegModuleType, type_);
+  for (const Identity& w : FixedWords) setInputRegister(w.number, w.value);
+  for (const Identity& w : CommsWords) setHoldingRegister(w.number, w.value);
+  for (int i = 0; i < vyn::PulseOutputChannels; ++i) setBoth(vyn::RegUpdateTimes + i, 1);
+
+  if (type_ == vyn::ModuleTypeDIO) {
+    constexpr uint16_t rates[4] = {10, 20, 50, 100};
+    for (int i = 0; i < vyn::PulseInputChannels; ++i) {
+      setBoth(vyn::RegMaxPulseRates + i, 60000);  // 1000 Hz
+      setInputRegister(vyn::RegPulseInputRates + i, rates[i]);
+    }
+    return;
+  }
+  const bool ain = type_ == vyn::ModuleTypeAIN;
+  for (int i = 0; i < vyn::AnalogChannels; ++i) {
+    const Calibration cal = ain ? defaultInputCalibration(false) : defaultOutputCalibration(false);
+    setBoth(vyn::RegScales + i, 0x1102);  // 0 to 10V
+    setBoth(vyn::RegCalOffsets + i, static_cast<uint16_t>(cal.offset));
+    setBoth(vyn::RegCalSpans + i, cal.span);
+    setBoth(vyn::RegHardwareConfig + i, vyn::HwVoltageSingleEnded);
+    if (!ain) setHoldingRegister(vyn::RegScaledOutputs + i, vyn::ScaledLow);
+  }
+  setBoth(vyn::RegSwitchConfig, ain ? vyn::SwitchVoltageInput : vyn::SwitchVoltageOutput);
+  if (!ain) setBoth(vyn::RegSwitchConfig + 1, vyn::SwitchVoltageOutput);
+
+  const auto* sets = ain ? AinSets : AotSets;
+  const size_t setCount = ain ? std::size(AinSets) : std::size(AotSets);
+  for (size_t s = 0; s < setCount; ++s) {
+    const Calibration cal = ain ? defaultInputCalibration(sets[s].current)
+                                : defaultOutputCalibration(sets[s].current);
+    for (int i = 0; i < vyn::AnalogChannels; ++i) {
+      setInputRegister(sets[s].firstSpan + i, cal.span);
+      setInputRegister(sets[s].firstSpan + 8 + i, static_cast<uint16_t>(cal.offset));
+    }
+  }
+  updateAnalog();
+}
+
+void ModuleModel::advance(Clock::time_point now) {
+  const double seconds = std::chrono::duration<double>(now - last_).count();
+  last_ = now;
+  if (seconds > 0) {
+    advancePulseOutputs(seconds);
+    if (type_ == vyn::ModuleTypeDIO) advancePulseInputs(seconds);
+  }
+  updateAnalog();
+}
+
+void ModuleModel::applyWrite(const LoggedRequest& request) {
+  switch (request.function) {
+    case 5:
+    case 15:
+      for (int i = 0; i < map_->nb_input_bits && i < map_->nb_bits; ++i)
+        map_->tab_input_bits[i] = map_->tab_bits[i];
+      break;
+    case 6:
+    case 16:
+      for (uint16_t n = vyn::CmdSaveScales; n <= vyn::CmdSaveUpdateTimes; ++n) {
+        const int address = n - 1;
+        if (address >= request.address && address < request.address + request.count) runSaveCommand(n);
+      }
+      break;
+    default:
+      break;
+  }
+  updateAnalog();
+}
+
+void ModuleModel::runSaveCommand(uint16_t command) {
+  if (holdingRegister(command) != vyn::SaveGuardWord2) return;
+  const SaveBlock* block = type_ == vyn::ModuleTypeDIO   ? findBlock(DioBlocks, command)
+                           : type_ == vyn::ModuleTypeAIN ? findBlock(AinBlocks, command)
+                                                         : findBlock(AotBlocks, command);
+  if (!block) return;  // nothing to store: the register keeps the word
+  for (uint16_t i = 0; i < block->count; ++i)
+    setInputRegister(block->first + i, holdingRegister(block->first + i));
+  if (command == vyn::CmdSaveCalibration) storeCalibrationSet();
+  setHoldingRegister(command, 0);
+}
+
+void ModuleModel::storeCalibrationSet() {
+  const bool ain = type_ == vyn::ModuleTypeAIN;
+  const auto* sets = ain ? AinSets : AotSets;
+  const size_t setCount = ain ? std::size(AinSets) : std::size(AotSets);
+  const uint16_t hardware = inputRegister(vyn::RegHardwareConfig);
+  for (size_t s = 0; s < setCount; ++s) {
+    if (sets[s].hardwareCode != hardware) continue;
+    for (int i = 0; i < vyn::AnalogChannels; ++i) {
+      setInputRegister(sets[s].firstSpan + i, inputRegister(vyn::RegCalSpans + i));
+      setInputRegister(sets[s].firstSpan + 8 + i, inputRegister(vyn::RegCalOffsets + i));
+    }
+    return;
+  }
+}
+
+void ModuleModel::advancePulseOutputs(double seconds) {
+  for (int i = 0; i < vyn::PulseOutputChannels; ++i) {
+    const uint16_t countReg = vyn::RegPulseOutCounts + i;
+    const int count = inputRegister(countReg);
+    const int target = holdingRegister(vyn::RegPulseOutTargets + i);
+    if (count == target) {
+      pulseOutElapsed_[i] = 0;
+      continue;
+    }
+    const double period = inputRegister(vyn::RegUpdateTimes + i) * UpdateTimeUnitSeconds;
+    int steps = std::abs(target - count);
+    if (period > 0) {
+      pulseOutElapsed_[i] += seconds;
+      const double due = std::floor(pulseOutElapsed_[i] / period);
+      pulseOutElapsed_[i] -= due * period;
+      steps = static_cast<int>(std::min<double>(due, steps));
+    }
+    setInputRegister(countReg, static_cast<uint16_t>(count + (target > count ? steps : -steps)));
+  }
+}
+
+void ModuleModel::advancePulseInputs(double seconds) {
+  for (int i = 0; i < vyn::PulseInputChannels; ++i) {
+    const uint16_t high = vyn::RegPulseInputCounts + 2 * i;
+    uint32_t count = (uint32_t{inputRegister(high)} << 16) | inputRegister(high + 1);
+    pulseInFraction_[i] += inputRegister(vyn::RegPulseInputRates + i) * seconds;
+    const double whole = std::floor(pulseInFraction_[i]);
+    pulseInFraction_[i] -= whole;
+    count += static_cast<uint32_t>(whole);
+    setInputRegister(high, static_cast<uint16_t>(count >> 16));
+    setInputRegister(high + 1, static_cast<uint16_t>(count & 0xFFFF));
+  }
+}
+
+void ModuleModel::updateAnalog() {
+  if (type_ == vyn::ModuleTypeDIO) return;
+  for (int i = 0; i < vyn::AnalogChannels; ++i) {
+    const uint16_t scale = inputRegister(vyn::RegScales + i);
+    const Calibration cal{inputRegister(vyn::RegCalSpans + i),
+                          static_cast<int16_t>(inputRegister(vyn::RegCalOffsets + i))};
+    if (type_ == vyn::ModuleTypeAIN) {
+      const AnalogInputValues v = analogInput(stimulus_[i], scale, cal);
+      setInputRegister(vyn::RegScaledInputs + i, v.scaled);
+      setInputRegister(vyn::RegRawInputs + i, static_cast<uint16_t>(v.raw));
+    } else {
+      const int16_t raw = analogOutputRaw(holdingRegister(vyn::RegScaledOutputs + i), scale, cal);
+      setInputRegister(vyn::RegRawOutputs + i, static_cast<uint16_t>(raw));
+    }
+  }
+}
+
+void ModuleModel::setStimulus(int channel, double fractionOfRange) {
+  if (channel < 1 || channel > vyn::AnalogChannels) return;
+  stimulus_[channel - 1] = fractionOfRange;
+  updateAnalog();
+}
+
+uint16_t ModuleModel::inputRegister(uint16_t number) const {
+  return number >= 1 && number <= map_->nb_input_registers ? map_->tab_input_registers[number - 1] : 0;
+}
+uint16_t ModuleModel::holdingRegister(uint16_t number) const {
+  return number >= 1 && number <= map_->nb_registers ? map_->tab_registers[number - 1] : 0;
+}
+bool ModuleModel::coil(uint16_t number) const {
+  return number >= 1 && number <= map_->nb_bits && map_->tab_bits[number - 1];
+}
+bool ModuleModel::discreteInput(uint16_t number) const {
+  return number >= 1 && number <= map_->nb_input_bits && map_->tab_input_bits[number - 1];
+}
+void ModuleModel::setInputRegister(uint16_t number, uint16_t value) {
+  if (number >= 1 && number <= map_->nb_input_registers) map_->tab_input_registers[number - 1] = value;
+}
+void ModuleModel::setHoldingRegister(uint16_t number, uint16_t value) {
+  if (number >= 1 && number <= map_->nb_registers) map_->tab_registers[number - 1] = value;
+}
+void ModuleModel::setDiscreteInput(uint16_t number, bool on) {
+  if (number >= 1 && number <= map_->nb_input_bits) map_->tab_input_bits[number - 1] = on ? 1 : 0;
+}
+
+}  // namespace vynsim

@@ -1,0 +1,76 @@
+#include "PseudoTerminal.h"
+
+#include <cerrno>
+#include <fcntl.h>
+#include <stdexcept>
+#include <sys/stat.h>
+#include <system_error>
+#include <termios.h>
+#include <unistd.h>
+
+namespace vynsim {
+namespace {
+
+[[noreturn]] void throwErrno(const std::string& what) {
+  throw std::system_error(errno, std::generic_category(), what);
+}
+
+void makeRaw(int fd) {
+  termios tio{};
+  if (tcgetattr(fd, &tio) != 0) throwErrno("tcgetattr on the pseudo-terminal");
+  cfmakeraw(&tio);
+  tio.c_cflag |= CLOCAL | CREAD;
+  if (tcsetattr(fd, TCSANOW, &tio) != 0) throwErrno("tcsetattr on the pseudo-terminal");
+}
+
+// A symlink already at the path is replaced (a simulator that was killed
+// leaves its link behind); any other file is left alone and is an error.
+void makeLink(const std::string& target, const std::string& link) {
+  struct stat st{};
+  if (lstat(link.c_str(), &st) == 0) {
+    if (!S_ISLNK(st.st_mode)) {
+      throw std::runtime_error("link path exists and is not a symlink: " + link);
+    }
+    if (unlink(link.c_str()) != 0) throwErrno("removing the old link " + link);
+  }
+  if (symlink(target.c_str(), link.c_str()) != 0) throwErrno("creating the link " + link);
+}
+
+}  // namespace
+
+PseudoTerminal::PseudoTerminal(const std::string& linkPath) {
+  master_ = posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
+  if (master_ < 0) throwErrno("posix_openpt");
+  try {
+    if (grantpt(master_) != 0 || unlockpt(master_) != 0) throwErrno("grantpt/unlockpt");
+    char name[128];
+    if (ptsname_r(master_, name, sizeof name) != 0) throwErrno("ptsname_r");
+    slaveName_ = name;
+    slave_ = open(name, O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+    if (slave_ < 0) throwErrno("opening " + slaveName_);
+    makeRaw(slave_);
+    int flags = fcntl(master_, F_GETFL);
+    fcntl(master_, F_SETFL, flags | O_NONBLOCK);
+    if (!linkPath.empty()) {
+      makeLink(slaveName_, linkPath);
+      link_ = linkPath;
+    }
+  } catch (...) {
+    if (slave_ >= 0) close(slave_);
+    close(master_);
+    throw;
+  }
+}
+
+PseudoTerminal::~PseudoTerminal() {
+  if (!link_.empty()) unlink(link_.c_str());
+  if (slave_ >= 0) {
+    tcflow(slave_, TCOON);
+    close(slave_);
+  }
+  close(master_);
+}
+
+void PseudoTerminal::holdToolOutput(bool hold) { tcflow(slave_, hold ? TCOOFF : TCOON); }
+
+}  // namespace vynsim

@@ -1,0 +1,35 @@
+#pragma once
+// A pseudo-terminal for the simulated module: the master side is the module's
+// end of the line; the slave side is the device the tool opens. One slave
+// descriptor is kept open for the whole life of the object so that reads on
+// the master never fail with EIO while the tool has its port closed.
+#include <string>
+
+namespace vynsim {
+
+class PseudoTerminal {
+ public:
+  // Opens the pair in raw mode; throws std::system_error on failure.
+  // When linkPath is not empty, a symlink to the slave device is made there
+  // (replacing an existing symlink, never another kind of file).
+  explicit PseudoTerminal(const std::string& linkPath = {});
+  ~PseudoTerminal();  // closes both sides and removes the link
+  PseudoTerminal(const PseudoTerminal&) = delete;
+  PseudoTerminal& operator=(const PseudoTerminal&) = delete;
+
+  int masterFd() const { return master_; }
+  int keptSlaveFd() const { return slave_; }
+  const std::string& slaveName() const { return slaveName_; }
+  const std::string& linkPath() const { return link_; }
+
+  // Holds or releases the tool's output, as a CTS held off would.
+  void holdToolOutput(bool hold);
+
+ private:
+  int master_ = -1;
+  int slave_ = -1;
+  std::string slaveName_;
+  std::string link_;
+};
+
+}  // namespace vynsim

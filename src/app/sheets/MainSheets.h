@@ -1,0 +1,12 @@
+#pragma once
+
+class QTabWidget;
+
+namespace vyn {
+
+// Adds the main window's 18 tab sheets to the page control, in page order, each with
+// every control of that sheet (names, captions, items and design states). The sheets
+// do nothing yet: their behaviour is wired by the main window and the module units.
+void BuildMainWindowSheets(QTabWidget* pageControl);
+
+}  // namespace vyn

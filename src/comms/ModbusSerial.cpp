@@ -1,0 +1,254 @@
+#include "comms/ModbusSerial.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+
+namespace vyn {
+namespace {
+
+constexpr std::array<uint16_t, 256> MakeCrcTable() {
+  std::array<uint16_t, 256> table{};
+  for (unsigned i = 0; i < 256; ++i) {
+    uint16_t value = static_cast<uint16_t>(i);
+    for (int step = 0; step < 8; ++step) {
+      value = (value & 1) ? static_cast<uint16_t>((value >> 1) ^ 0xA001) : static_cast<uint16_t>(value >> 1);
+    }
+    table[i] = value;
+  }
+  return table;
+}
+
+bool IsBitFunction(uint8_t functionCode) {
+  return functionCode == 1 || functionCode == 2 || functionCode == 15;
+}
+
+// Data bytes that count items of a function code take on the wire.
+int DataBytesFor(uint8_t functionCode, uint16_t count) {
+  return IsBitFunction(functionCode) ? (count + 7) / 8 : 2 * count;
+}
+
+std::string TwoHexDigits(uint8_t value) {
+  char text[3];
+  std::snprintf(text, sizeof text, "%02X", value);
+  return text;
+}
+
+constexpr int ReadHeaderBytes = 3;       // slave, function, byte count
+constexpr int WriteAnswerBytes = 8;      // slave, function, address, value or count, CRC
+constexpr int ExceptionAnswerBytes = 5;  // slave, function | $80, code, CRC
+constexpr int CrcBytes = 2;
+
+// Runs transfer(itemOffset, items, wordOffset) per block; see ModbusReadBlocks.
+template <typename Transfer>
+bool ForEachBlock(uint16_t count, uint8_t functionCode, const ModbusBlockCallback& callback,
+                  Transfer&& transfer) {
+  if (count <= MaxItemsPerRequest) return transfer(0, count, 0);
+  const int itemsPerBlock = IsBitFunction(functionCode) ? MaxBitsPerBlock : MaxItemsPerRequest;
+  const int wordsPerBlock = IsBitFunction(functionCode) ? MaxBitsPerBlock / 16 : MaxItemsPerRequest;
+  bool result = false;
+  for (int first = 0, block = 0; first < count; first += itemsPerBlock, ++block) {
+    const int items = std::min(itemsPerBlock, count - first);
+    result = transfer(static_cast<uint16_t>(first), static_cast<uint16_t>(items), block * wordsPerBlock);
+    if (!result) return false;
+    if (first + items < count && callback) callback();
+  }
+  return result;
+}
+
+}  // namespace
+
+const std::array<uint16_t, 256> ModbusCrcTable = MakeCrcTable();
+
+uint16_t ModbusCrc16(const uint8_t* bytes, int count) {
+  uint16_t crc = 0xFFFF;
+  for (int i = 0; i < count; ++i) {
+    crc = static_cast<uint16_t>((crc >> 8) ^ ModbusCrcTable[(crc ^ bytes[i]) & 0xFF]);
+  }
+  return crc;
+}
+
+void AppendModbusCrc(const uint8_t* bytes, int count, uint8_t* destination) {
+  const uint16_t crc = ModbusCrc16(bytes, count);
+  destination[0] = static_cast<uint8_t>(crc & 0xFF);
+  destination[1] = static_cast<uint8_t>(crc >> 8);
+}
+
+void WordsToBytesBE(const uint16_t* words, uint8_t* destination, int byteCount) {
+  for (int i = 0; i < byteCount; ++i) {
+    const uint16_t word = words[i / 2];
+    destination[i] = static_cast<uint8_t>(i % 2 == 0 ? word >> 8 : word & 0xFF);
+  }
+}
+
+void BytesToWordsBE(uint16_t* destination, const uint8_t* bytes, int byteCount) {
+  for (int i = 0; i < byteCount / 2; ++i) {
+    destination[i] = static_cast<uint16_t>(bytes[2 * i] << 8 | bytes[2 * i + 1]);
+  }
+}
+
+void ZeroBytes(uint8_t* bytes, int count) { std::fill(bytes, bytes + count, uint8_t{0}); }
+
+TModbusMaster::TModbusMaster(TQJComm& port)
+    : RequestBuffer(ModbusBufferSize), ResponseBuffer(ModbusBufferSize), Port(port) {}
+
+void TModbusMaster::ClearResponseBuffer(int count) { ZeroBytes(ResponseBuffer.data(), count); }
+
+void TModbusMaster::SendRequest() {
+  Port.Purge();
+  Port.Write(RequestBuffer.data(), RequestLength);  // a failed write shows as a missing answer
+}
+
+int TModbusMaster::ReceiveResponse(int minimumBytes, int budgetSeconds) {
+  using Clock = std::chrono::steady_clock;
+  ClearResponseBuffer(ModbusBufferSize);
+  bool any = Port.Read(ResponseBuffer.data());
+  int held = any ? ResponseBuffer[0] : 0;
+  if (any && held >= minimumBytes) return held;
+
+  const auto noted = Clock::now();
+  uint8_t chunk[ReadBufferSize];
+  for (;;) {
+    if (Port.Read(chunk)) {
+      any = true;
+      const int kept = std::min<int>(chunk[0], ModbusBufferSize - 1 - held);
+      std::copy(chunk + 1, chunk + 1 + kept, ResponseBuffer.begin() + 1 + held);
+      held += kept;
+    }
+    const std::chrono::duration<double> elapsed = Clock::now() - noted;
+    if (held >= minimumBytes || elapsed.count() > budgetSeconds) break;
+  }
+  if (!any) throw ESocketError(ReadTimeoutText);
+  return held;
+}
+
+uint8_t TModbusMaster::ReceiveResponseAddress() {
+  ResponseLength = ReceiveResponse(4, 1);
+  return ResponseBuffer[1];
+}
+
+void TModbusMaster::StartRequest(uint8_t slave, uint8_t functionCode, uint16_t address, uint16_t word) {
+  RequestBuffer[0] = slave;
+  RequestBuffer[1] = functionCode;
+  RequestBuffer[2] = static_cast<uint8_t>(address >> 8);
+  RequestBuffer[3] = static_cast<uint8_t>(address & 0xFF);
+  RequestBuffer[4] = static_cast<uint8_t>(word >> 8);
+  RequestBuffer[5] = static_cast<uint8_t>(word & 0xFF);
+}
+
+void TModbusMaster::FinishRequest(int lengthWithoutCrc) {
+  AppendModbusCrc(RequestBuffer.data(), lengthWithoutCrc, RequestBuffer.data() + lengthWithoutCrc);
+  RequestLength = static_cast<uint16_t>(lengthWithoutCrc + CrcBytes);
+}
+
+// True when exactly frameLength bytes came and the last two are the CRC of the rest.
+bool TModbusMaster::AnswerIsWhole(int frameLength) const {
+  if (ResponseLength != frameLength) return false;
+  const uint8_t* answer = ResponseBuffer.data() + 1;
+  const uint16_t crc = static_cast<uint16_t>(answer[frameLength - 2] | answer[frameLength - 1] << 8);
+  return ModbusCrc16(answer, frameLength - CrcBytes) == crc;
+}
+
+// Receives the answer and checks it against the request; frameLength is the
+// whole answer's length for the request's function code.
+bool TModbusMaster::CheckAnswer(uint8_t slave, uint8_t functionCode, int frameLength,
+                                std::string& errorText) {
+  if (ReceiveResponseAddress() != slave) {
+    errorText = InvalidResponseText;
+    return false;
+  }
+  const uint8_t answerFunction = ResponseBuffer[2];
+  if (answerFunction >= 0x80) {
+    errorText = AnswerIsWhole(ExceptionAnswerBytes)
+                    ? ExceptionResponseText + TwoHexDigits(ResponseBuffer[3]) + "."
+                    : InvalidResponseText;
+    return false;
+  }
+  if (answerFunction != functionCode) return false;
+  if (!AnswerIsWhole(frameLength)) {
+    errorText = InvalidResponseText;
+    return false;
+  }
+  return true;
+}
+
+bool TModbusMaster::ModbusWriteSingle(uint8_t slave, uint16_t address, uint8_t functionCode,
+                                      uint16_t value, std::string& errorText) {
+  errorText.clear();
+  try {
+    StartRequest(slave, functionCode, address, value);
+    FinishRequest(6);
+    SendRequest();
+    return CheckAnswer(slave, functionCode, WriteAnswerBytes, errorText);
+  } catch (const std::exception& error) {
+    errorText = error.what();
+    return false;
+  }
+}
+
+bool TModbusMaster::ModbusWriteMultiple(uint8_t slave, uint16_t address, uint16_t count,
+                                        uint8_t functionCode, const uint16_t* data,
+                                        std::string& errorText) {
+  errorText.clear();
+  if (count == 0 || count > MaxItemsPerRequest) return false;
+  if (functionCode != 15 && functionCode != 16) return false;
+  try {
+    const int dataBytes = DataBytesFor(functionCode, count);
+    StartRequest(slave, functionCode, address, count);
+    RequestBuffer[6] = static_cast<uint8_t>(dataBytes);
+    WordsToBytesBE(data, RequestBuffer.data() + 7, dataBytes);
+    FinishRequest(7 + dataBytes);
+    SendRequest();
+    return CheckAnswer(slave, functionCode, WriteAnswerBytes, errorText);
+  } catch (const std::exception& error) {
+    errorText = error.what();
+    return false;
+  }
+}
+
+bool TModbusMaster::ModbusRead(uint8_t slave, uint16_t address, uint16_t count, uint8_t functionCode,
+                               uint16_t* data, std::string& errorText) {
+  errorText.clear();
+  if (count == 0 || count > MaxItemsPerRequest) return false;
+  try {
+    const int dataBytes = DataBytesFor(functionCode, count);
+    StartRequest(slave, functionCode, address, count);
+    FinishRequest(6);
+    SendRequest();
+    if (!CheckAnswer(slave, functionCode, ReadHeaderBytes + dataBytes + CrcBytes, errorText)) {
+      return false;
+    }
+    if (ResponseBuffer[3] != dataBytes) {
+      errorText = InvalidResponseText;
+      return false;
+    }
+    // An odd byte count takes the byte after the data as the last word's low byte.
+    const int words = (dataBytes + 1) / 2;
+    BytesToWordsBE(data, ResponseBuffer.data() + 1 + ReadHeaderBytes, 2 * words);
+    return true;
+  } catch (const std::exception& error) {
+    errorText = error.what();
+    return false;
+  }
+}
+
+bool TModbusMaster::ModbusWriteMultipleBlocks(uint8_t slave, uint16_t address, uint16_t count,
+                                              uint8_t functionCode, const uint16_t* data,
+                                              std::string& errorText,
+                                              const ModbusBlockCallback& callback) {
+  return ForEachBlock(count, functionCode, callback, [&](uint16_t first, uint16_t items, int word) {
+    return ModbusWriteMultiple(slave, static_cast<uint16_t>(address + first), items, functionCode,
+                               data + word, errorText);
+  });
+}
+
+bool TModbusMaster::ModbusReadBlocks(uint8_t slave, uint16_t address, uint16_t count,
+                                     uint8_t functionCode, uint16_t* data, std::string& errorText,
+                                     const ModbusBlockCallback& callback) {
+  return ForEachBlock(count, functionCode, callback, [&](uint16_t first, uint16_t items, int word) {
+    return ModbusRead(slave, static_cast<uint16_t>(address + first), items, functionCode,
+                      data + word, errorText);
+  });
+}
+
+}  // namespace vyn

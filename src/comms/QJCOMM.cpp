@@ -1,0 +1,204 @@
+#include "comms/QJCOMM.h"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/file.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <thread>
+
+#include "comms/PortNames.h"
+#include "comms/SerialLine.h"
+
+namespace vyn {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using std::chrono::milliseconds;
+
+std::function<void()>& BeepHook() {
+  static std::function<void()> hook;
+  return hook;
+}
+
+// Waits until fd is ready for events or the deadline passes; false on timeout.
+bool WaitFor(int fd, short events, Clock::time_point deadline) {
+  for (;;) {
+    const auto left = deadline - Clock::now();
+    if (left <= Clock::duration::zero()) return false;
+    const auto ns = std::chrono::duration_cast<std::chrono::nanoseconds>(left).count();
+    const timespec timeout{static_cast<time_t>(ns / 1000000000), static_cast<long>(ns % 1000000000)};
+    pollfd entry{fd, events, 0};
+    const int ready = ppoll(&entry, 1, &timeout, nullptr);
+    if (ready > 0) return true;
+    if (ready < 0 && errno != EINTR) return false;
+  }
+}
+
+// Waits until the driver has sent every byte written, or the deadline passes.
+bool WaitUntilSent(int fd, Clock::time_point deadline) {
+  while (OutputQueueBytes(fd) > 0) {
+    if (Clock::now() >= deadline) return false;
+    std::this_thread::sleep_for(milliseconds(1));
+  }
+  return true;
+}
+
+}  // namespace
+
+void SetMessageBeepHook(std::function<void()> hook) { BeepHook() = std::move(hook); }
+
+void MessageBeep() {
+  if (BeepHook()) {
+    BeepHook()();
+  } else {
+    std::fputc('\a', stderr);
+  }
+}
+
+TQJComm::~TQJComm() {
+  // A port left open would keep its lock until the program ends.
+  if (IsOpen()) ReleaseHandle();
+}
+
+std::string TQJComm::PortName() const { return PortNameOf(PortIndex); }
+
+void TQJComm::Log(const std::string& message) {
+  if (Debugger) Debugger->Log(message);
+}
+
+void TQJComm::FailOpen(const std::string& logText, const std::string& message, bool portError) {
+  Log(logText);
+  if (portError) throw EOpeningPortError(message);
+  throw ECommsError(message);
+}
+
+bool TQJComm::Open() {
+  const std::string port = PortName();
+  Debugger = std::make_unique<TCommsDebugger>(LogFileName);
+  Log("Preparing to open port : " + port);
+  if (IsOpen()) {
+    Log(port + " : Port is already open.");
+    throw EPortAlreadyOpen(port + "- The port is already open.");
+  }
+
+  Log(port + " : Creating comms file handle.");
+  const std::string device = ResolvePortDevice(port);
+  const int fd = ::open(device.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+  const std::string inUse = port + " : Invalid handle returned. Port could already be in use.";
+  const std::string inUseMessage = port + "- This port may be already in use or not present.";
+  if (fd < 0) FailOpen(inUse, inUseMessage, true);
+  if (flock(fd, LOCK_EX | LOCK_NB) != 0) {
+    ::close(fd);
+    FailOpen(inUse, inUseMessage, true);
+  }
+  if (!isatty(fd)) {
+    ::close(fd);
+    FailOpen(port + " : Handle returned does not point a a comms file.",
+             port + "- Handle is not a communications port handle.", false);
+  }
+  ioctl(fd, TIOCEXCL);  // keeps other users' opens out as well (root passes it)
+  Handle = fd;
+  ConfigureLine(port);
+  Log(port + " : Opening Port");
+  return true;
+}
+
+// Applies the line settings; a setting the driver refuses leaves the port with
+// what it has, and an index out of range keeps the driver's setting.
+void TQJComm::ConfigureLine(const std::string& port) {
+  Log(port + " : Getting comm state.");
+  LineSettings line;
+  ReadLineSettings(Handle, line);
+  line.ctsFlowControl = true;
+  ApplyLineSettings(Handle, line);
+  Log(port + " : Getting comm properties.");
+  Log(port + " : Getting comm mask.");
+  Log(port + " : Getting comm timeouts.");
+  Log(port + " : Setting comm timeouts.");  // the timing lives in Read and Write
+  line = SettingsForIndexes(line, BaudRateIndex, ParityIndex, StopBitsIndex, DataBitsIndex);
+  Log(port + " : Setting data bits = " + std::to_string(DataBitsIndex + 4));
+  Log(port + " : Setting baud rate = " + std::to_string(line.baudRate));
+  Log(port + " : Setting parity = " + std::to_string(ParityIndex) +
+      " (0=none, 1=odd, 2=even, 3=mark, 4=space).");
+  Log(port + " : Setting stop bits = " + std::to_string(StopBitsIndex) +
+      " (0=1sb, 1=1.5sb, 2=2sb).");
+  Log(port + " : Setting com state");
+  ApplyLineSettings(Handle, line);
+}
+
+void TQJComm::ReleaseHandle() {
+  ioctl(Handle, TIOCNXCL);  // the exclusive flag outlives this descriptor otherwise
+  ::close(Handle);          // also drops the lock
+  Handle = -1;
+}
+
+void TQJComm::Close() {
+  Log("Closing the communications port.");
+  if (IsOpen()) ReleaseHandle();
+  Debugger.reset();
+}
+
+void TQJComm::Purge() {
+  if (!IsOpen()) return;
+  FlushOutput(Handle);
+  FlushInput(Handle);
+}
+
+bool TQJComm::Write(const uint8_t* frame, int count) {
+  if (!IsOpen() || count < 0) return false;
+  const auto deadline =
+      Clock::now() + milliseconds(WriteTotalTimeoutMultiplier * count + WriteTotalTimeoutConstant);
+  int written = 0;
+  bool sent = true;
+  while (written < count) {
+    const ssize_t n = ::write(Handle, frame + written, static_cast<size_t>(count - written));
+    if (n > 0) {
+      written += static_cast<int>(n);
+    } else if (n < 0 && errno != EAGAIN && errno != EINTR) {
+      sent = false;
+      break;
+    } else if (!WaitFor(Handle, POLLOUT, deadline)) {
+      sent = false;  // flow control held the line past the deadline
+      break;
+    }
+  }
+  // Flushing at once would throw away bytes that the driver has not sent yet;
+  // once they are all on the wire only a write cut short leaves output behind.
+  // (A pseudo-terminal reports an empty queue at once, and flushing it would
+  // take the frame back from the peer, so a complete write is not flushed.)
+  if (sent) sent = WaitUntilSent(Handle, deadline);
+  if (!sent) FlushOutput(Handle);
+  return sent;
+}
+
+bool TQJComm::Read(uint8_t* buffer) {
+  if (!IsOpen()) return false;
+  uint8_t received[ReadRequestBytes];
+  int count = 0;
+  const auto endOfRead =
+      Clock::now() + milliseconds(ReadTotalTimeoutMultiplier * ReadRequestBytes + ReadTotalTimeoutConstant);
+  auto deadline = endOfRead;
+  while (count < ReadRequestBytes && WaitFor(Handle, POLLIN, deadline)) {
+    const ssize_t n = ::read(Handle, received + count, static_cast<size_t>(ReadRequestBytes - count));
+    if (n > 0) {
+      count += static_cast<int>(n);
+      deadline = std::min(endOfRead, Clock::now() + milliseconds(ReadIntervalTimeout));
+    } else if (n == 0 || (errno != EAGAIN && errno != EINTR)) {
+      break;  // the line has gone (hang-up or error)
+    }
+  }
+  FlushInput(Handle);
+  if (count == 0) return false;
+  buffer[0] = static_cast<uint8_t>(count);
+  std::memcpy(buffer + 1, received, static_cast<size_t>(count));
+  return true;
+}
+
+}  // namespace vyn

@@ -1,0 +1,35 @@
+#pragma once
+// Encodings of the module's setting words, and the arithmetic around them.
+// Rounding is to the nearest whole number, halves to the even neighbour.
+#include <cstdint>
+
+namespace vyn {
+
+double RoundHalfEven(double value);
+
+// Maximum pulse rate (registers 101..104): rate x 60 (0..60000), or with
+// "Div 10" 60000 + the whole rate (60001..61000). The rate is clamped to 0..1000
+// first, and with "Div 10" a rate below 1 counts as 1.
+uint16_t MaxPulseRateWord(double rateHz, bool div10);
+struct MaxPulseRate {
+  double rateHz = 0;
+  bool div10 = false;
+};
+MaxPulseRate DecodeMaxPulseRate(uint16_t word);
+
+// Update time (registers 109..116) and Modbus output timeout (204): units of 32 ms.
+constexpr int MaxPickerSeconds = 34 * 60 + 57;  // the longest whole-second time that fits
+int SecondsFromTimeUnits(uint16_t units);
+uint16_t TimeUnitsFromSeconds(int seconds);  // above 65535 units gives $FFFF
+
+// Register 203: parity index (0 none, 1 odd, 2 even) twice, stop bits (1, 2) twice.
+uint16_t ParityStopWord(int parityIndex, int stopBits);
+
+// The poll timer's interval for a baud rate: Round(3,000,000 / baud) ms, at least 1000.
+int PollIntervalMs(int baud);
+
+// A window size scaled for the screen: the smallest whole number not below
+// size x dpiScale x 1.02; unchanged when dpiScale is exactly 1.
+int ScaledWindowSize(int size, double dpiScale);
+
+}  // namespace vyn

@@ -1,0 +1,273 @@
+// "Connect to Module": module detection, sheet sets, status panel, poll interval,
+// results-database probe, and the connects that fail.
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QTimeEdit>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include "AppTestSupport.h"
+#include "app/ModuleConnection.h"
+#include "results/VYN_Database.h"
+
+namespace vyn {
+namespace {
+
+using namespace testing_support;
+using Sheets = std::vector<std::string>;
+
+const std::string ErrorConnecting = "Error connecting to 708K! Check slave address and Modbus connection. ";
+const std::string DatabaseWarning =
+    "Unable to connect to test reports database\r\nYou will not be able to save your results.";
+
+std::vector<std::string> ChannelTexts(const TForm_VYNConfigure& form) {
+  std::vector<std::string> texts;
+  for (const QLabel* label : form.Arrays.StatusChannelLabels) texts.push_back(label->text().toStdString());
+  return texts;
+}
+
+struct ModuleCase {
+  uint16_t type;
+  Sheets normalSheets;      // page order, besides Connect
+  Sheets productionExtras;  // added in production-test mode
+  const char* model;
+  const char* typeText;
+  const char* hardwareText;
+  const char* channel1;     // first channel label, empty for DIO
+};
+
+void PrintTo(const ModuleCase& c, std::ostream* os) { *os << std::hex << c.type; }
+
+class ConnectToEachModuleType : public testing::TestWithParam<ModuleCase> {};
+
+TEST_P(ConnectToEachModuleType, ShowsItsSheetsAndFillsThePanel) {
+  const ModuleCase& c = GetParam();
+  SimulatedModule module(c.type);
+  MessageRecorder recorder;
+  auto form = NewForm();
+  form->ConnectButtClick();
+
+  EXPECT_TRUE(recorder.messages.empty());
+  EXPECT_EQ(form->ModuleTypeCode, c.type);
+  Sheets expected = {"ConnectSheet"};
+  expected.insert(expected.end(), c.normalSheets.begin(), c.normalSheets.end());
+  EXPECT_EQ(VisibleSheets(*form), expected);
+  EXPECT_EQ(form->ModelNameLabel->text().toStdString(), c.model);
+  EXPECT_EQ(form->VYNTypeLabel->text().toStdString(), c.typeText);
+  EXPECT_EQ(form->VYNHWLabel->text().toStdString(), c.hardwareText);
+  EXPECT_EQ(ChannelTexts(*form)[0], c.channel1);
+  EXPECT_EQ(form->FirmwareLabel->text(), "01.05");
+  EXPECT_EQ(form->PCBRevLabel->text(), "1.2A");
+  EXPECT_EQ(form->PCBNumLabel->text(), "00001241");
+  EXPECT_TRUE(form->UpdateStatusBut->isVisibleTo(form.get()));
+  EXPECT_TRUE(form->ModbusTimer->isActive());
+  EXPECT_EQ(form->ModbusTimer->interval(), 1000);
+}
+
+TEST_P(ConnectToEachModuleType, ProductionTestAddsItsProductionSheets) {
+  const ModuleCase& c = GetParam();
+  SimulatedModule module(c.type);
+  MessageRecorder recorder;
+  ResultsDatabase database;
+  auto form = NewForm("vyn708kT.exe");
+  form->ConnectButtClick();
+  const Sheets visible = VisibleSheets(*form);
+  EXPECT_EQ(visible.size(), 1 + c.normalSheets.size() + c.productionExtras.size());
+  for (const std::string& sheet : c.productionExtras) {
+    EXPECT_NE(std::find(visible.begin(), visible.end(), sheet), visible.end()) << sheet;
+  }
+  EXPECT_TRUE(recorder.messages.empty()) << recorder.messages.front();
+}
+
+INSTANTIATE_TEST_SUITE_P(Types, ConnectToEachModuleType, testing::Values(
+    ModuleCase{0x0101, {"CommsSheet", "DIOSetupSheet", "PoutSetupSheet", "DIOCheckSheet"},
+               {"DIOResultsSheet"}, "708K-11 (DIO)", "Digital I/O module", "", ""},
+    ModuleCase{0x0201, {"CommsSheet", "PoutSetupSheet", "S_VinputSheet", "D_VinputSheet",
+                        "S_IinputSheet", "D_IinputSheet", "AINCheckSheet"},
+               {"AINCalSheet", "AINResultsSheet"}, "708K-12 (AIN)", "Analog input module",
+               "Voltage, single-ended", "AIN1: 0 to 10V"},
+    ModuleCase{0x0301, {"CommsSheet", "PoutSetupSheet", "VoutputSheet", "IoutputSheet",
+                        "AOTCheckSheet"},
+               {"AOTCalSheet", "AOTResultsSheet"}, "708K-13 (AOT)", "Analog output module",
+               "Voltage", "AOT1: 0 to 10V"}));
+
+TEST(Connect, StatusPanelTextsFollowTheModuleAndTheBrand) {
+  SimulatedModule module(0x0301);
+  module.sim.setInputRegister(133, 0x0101);
+  const uint16_t scales[8] = {0x0203, 0x0101, 0x1101, 0xFFFF, 0x0000, 0x1103, 0x0102, 0x0201};
+  for (int i = 0; i < 8; ++i) module.sim.setInputRegister(101 + i, scales[i]);
+  module.sim.setInputRegister(801, 0x0210);
+  module.sim.setInputRegister(802, 0x3000);
+  module.sim.setInputRegister(803, 0x0012);
+  module.sim.setInputRegister(804, 0x00AB);
+  auto form = NewForm("ZAV_config.exe");
+  form->ConnectButtClick();
+  EXPECT_EQ(form->ModelNameLabel->text(), "ZAV 5213");
+  EXPECT_EQ(form->VYNHWLabel->text(), "Current");
+  EXPECT_EQ(ChannelTexts(*form),
+            (std::vector<std::string>{"AOT1: 4 to 20mA, sink", "AOT2: 0 to 10mA, source",
+                                      "AOT3: 0 to 5V", "AOT4: Scale not set", "AOT5: Scale not set",
+                                      "AOT6: 1 to 5V", "AOT7: 0 to 20mA, source",
+                                      "AOT8: 0 to 10mA, sink"}));
+  EXPECT_EQ(form->FirmwareLabel->text(), "02.10");
+  EXPECT_EQ(form->PCBRevLabel->text(), "3.0");
+  EXPECT_EQ(form->PCBNumLabel->text(), "001200AB");
+}
+
+TEST(Connect, AnUnknownModuleTypeShowsNoSheetsButConnects) {
+  SimulatedModule module(0x0201);
+  module.sim.setModuleTypeWord(0x0401);
+  module.sim.setHoldingRegister(204, 0xFFFF);
+  MessageRecorder recorder;
+  auto form = NewForm();
+  form->ConnectButtClick();
+  EXPECT_TRUE(recorder.messages.empty());
+  EXPECT_EQ(form->ModuleTypeCode, 0x0401);
+  EXPECT_EQ(VisibleSheets(*form), Sheets{"ConnectSheet"});
+  EXPECT_EQ(form->VYNTypeLabel->text(), "Error: 708K not detected");
+  EXPECT_TRUE(form->ModelNameLabel->text().isEmpty());
+  EXPECT_TRUE(form->UpdateStatusBut->isVisibleTo(form.get()));
+  EXPECT_TRUE(form->ModbusTimer->isActive());
+  auto* picker = form->Sheet<QTimeEdit>("ModbusDropOutputTime");
+  EXPECT_FALSE(picker->isHidden()) << "the comms settings are read";
+  EXPECT_EQ(picker->time(), QTime(0, 34, 57));
+}
+
+TEST(Connect, ASilentModuleLeavesEverythingHiddenAndTheTimerAsItWas) {
+  SimulatedModule module(0x0201);
+  MessageRecorder recorder;
+  auto form = NewForm();
+  form->ConnectButtClick();
+  ASSERT_TRUE(form->ModbusTimer->isActive());
+
+  module.sim.setFault({vynsim::Fault::Silent});
+  form->ConnectButtClick();
+  EXPECT_EQ(recorder.messages, std::vector<std::string>{ErrorConnecting});
+  EXPECT_EQ(VisibleSheets(*form), Sheets{"ConnectSheet"});
+  EXPECT_EQ(form->ModuleTypeCode, 0xFFFF);
+  EXPECT_TRUE(form->ModelNameLabel->text().isEmpty());
+  EXPECT_TRUE(form->PCBNumLabel->text().isEmpty());
+  EXPECT_TRUE(form->ModbusTimer->isActive()) << "a failed connect leaves the timer running";
+  EXPECT_TRUE(form->UpdateStatusBut->isVisibleTo(form.get()));
+
+  recorder.messages.clear();
+  form->UpdateStatusBut->click();
+  EXPECT_EQ(recorder.messages, std::vector<std::string>{"Modbus communications lost!"});
+}
+
+TEST(Connect, AMissingPortShowsThePortErrorAndNoSheets) {
+  MessageRecorder recorder;
+  setenv("VYN708K_COM2", "/nonexistent/vyn-com2", 1);
+  auto form = NewForm();
+  SelectItem(*form, "CommsPortBox", "Com2");
+  form->Sheet<QPushButton>("ConnectButt")->click();
+  unsetenv("VYN708K_COM2");
+  EXPECT_EQ(recorder.messages,
+            std::vector<std::string>{"COM2- This port may be already in use or not present."});
+  EXPECT_EQ(VisibleSheets(*form), Sheets{"ConnectSheet"});
+  EXPECT_EQ(form->ModuleTypeCode, 0xFFFF);
+  EXPECT_FALSE(form->ModbusTimer->isActive());
+  EXPECT_FALSE(form->UpdateStatusBut->isVisibleTo(form.get()));
+  EXPECT_EQ(form->Link.CommPort->PortIndex, 1);
+}
+
+TEST(Connect, ANewConnectStartsFromScratch) {
+  SimulatedModule module(0x0201);
+  auto form = NewForm();
+  form->ConnectButtClick();
+  const TQJComm* firstPort = form->Link.CommPort.get();
+  module.sim.setModuleTypeWord(0x0101);
+  form->ConnectButtClick();
+  EXPECT_NE(form->Link.CommPort.get(), firstPort);
+  EXPECT_EQ(VisibleSheets(*form),
+            (Sheets{"ConnectSheet", "CommsSheet", "DIOSetupSheet", "PoutSetupSheet", "DIOCheckSheet"}));
+  EXPECT_EQ(form->VYNTypeLabel->text(), "Digital I/O module");
+  EXPECT_TRUE(form->VYNHWLabel->text().isEmpty()) << "the analog module's texts are gone";
+  EXPECT_TRUE(ChannelTexts(*form)[0].empty());
+}
+
+TEST(Connect, PortSettingsComeFromTheConnectSheet) {
+  SimulatedModule module(0x0201, 7);
+  auto form = NewForm();
+  SelectItem(*form, "BaudRateBox", "19200");
+  SelectItem(*form, "ParityBox", "Even");
+  SelectItem(*form, "StopBitsBox", "2");
+  form->Sheet<QSpinBox>("SpinEdit_SlaveAddress")->setValue(7);
+  form->ConnectButtClick();
+  ASSERT_EQ(form->ModuleTypeCode, 0x0201);
+  const TQJComm& port = *form->Link.CommPort;
+  EXPECT_EQ(port.PortIndex, 0);
+  EXPECT_EQ(port.BaudRateIndex, 5);
+  EXPECT_EQ(port.ParityIndex, 2);
+  EXPECT_EQ(port.StopBitsIndex, 1);
+  EXPECT_EQ(port.DataBitsIndex, 4);
+  EXPECT_EQ(form->Link.SlaveAddress, 7);
+  EXPECT_EQ(form->Sheet<QComboBox>("CommsBaudBox")->currentText(), "19200");
+  EXPECT_EQ(form->Sheet<QComboBox>("CommsParityBox")->currentText(), "Even");
+  EXPECT_EQ(form->Sheet<QComboBox>("CommsStopBox")->currentText(), "2");
+}
+
+TEST(Connect, PollIntervalFollowsTheBaudRate) {
+  SimulatedModule module(0x0101);
+  auto form = NewForm();
+  const struct {
+    const char* baud;
+    int ms;
+  } cases[] = {{"1200", 2500}, {"2400", 1250}, {"4800", 1000}, {"9600", 1000}, {"115200", 1000}};
+  for (const auto& c : cases) {
+    SelectItem(*form, "BaudRateBox", c.baud);
+    form->ConnectButtClick();
+    EXPECT_EQ(form->ModbusTimer->interval(), c.ms) << c.baud;
+    EXPECT_TRUE(form->ModbusTimer->isActive());
+  }
+}
+
+TEST(Connect, OutputTimeoutPicker) {
+  SimulatedModule module(0x0201);
+  auto form = NewForm();
+  auto* picker = form->Sheet<QTimeEdit>("ModbusDropOutputTime");
+  module.sim.setHoldingRegister(204, 0);
+  form->ConnectButtClick();
+  EXPECT_EQ(picker->time(), QTime(0, 0));
+  module.sim.setHoldingRegister(204, 31);
+  form->ConnectButtClick();
+  EXPECT_EQ(picker->time(), QTime(0, 0, 1));
+  for (const char* name : {"ModbusDropOutputTime", "Label146", "Label158"}) {
+    EXPECT_FALSE(form->Sheet<QWidget>(name)->isHidden()) << name;
+  }
+  module.sim.setHoldingRegister(204, 62);
+  form->ConnectButtClick();
+  EXPECT_EQ(picker->time(), QTime(0, 0, 2));
+}
+
+TEST(Connect, DatabaseWarningOnlyInProductionTestMode) {
+  const struct {
+    const char* program;
+    bool databaseAvailable;
+    bool warned;
+  } cases[] = {
+      {"vyn708kT.exe", false, true},
+      {"vyn708k", false, false},
+      {"vyn708kT.exe", true, false},
+  };
+  for (const auto& c : cases) {
+    SimulatedModule module(0x0201);
+    ResultsDatabase database(c.databaseAvailable);
+    AINRecord.reset();
+    MessageRecorder recorder;
+    auto form = NewForm(c.program);
+    form->ConnectButtClick();
+    EXPECT_EQ(recorder.messages, c.warned ? std::vector<std::string>{DatabaseWarning}
+                                          : std::vector<std::string>{})
+        << c.program << " database " << c.databaseAvailable;
+    EXPECT_EQ(AINRecord != nullptr, c.databaseAvailable);
+    EXPECT_EQ(form->ModuleTypeCode, 0x0201) << "the connect goes on either way";
+    EXPECT_TRUE(form->ModbusTimer->isActive());
+  }
+}
+
+}  // namespace
+}  // namespace vyn

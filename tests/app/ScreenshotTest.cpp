@@ -1,0 +1,60 @@
+// Renders the main window with each sheet in front, and the other windows, to PNG
+// files in $VYN_SCREENSHOT_DIR (skipped when it is not set).
+#include <QDir>
+#include <QPixmap>
+#include <QTabWidget>
+#include <QTimer>
+#include <cstdlib>
+#include <gtest/gtest.h>
+
+#include "AppTestSupport.h"
+#include "app/sheets/FormVYNPulsedOut.h"
+
+namespace vyn {
+namespace {
+
+using namespace testing_support;
+
+QString ScreenshotDir() {
+  const char* dir = std::getenv("VYN_SCREENSHOT_DIR");
+  return dir != nullptr ? QString::fromLocal8Bit(dir) : QString();
+}
+
+void Save(QWidget& window, const QString& name) {
+  window.show();
+  const QString path = QDir(ScreenshotDir()).filePath(name + ".png");
+  ASSERT_TRUE(window.grab().save(path)) << path.toStdString();
+}
+
+TEST(Screenshots, EverySheetAfterAConnect) {
+  if (ScreenshotDir().isEmpty()) GTEST_SKIP() << "VYN_SCREENSHOT_DIR is not set";
+  QDir().mkpath(ScreenshotDir());
+  MessageRecorder recorder;
+  ResultsDatabase database;
+  {
+    auto form = NewForm("vyn708kT.exe");
+    Save(*form, "main-start");
+  }
+  const struct {
+    uint16_t type;
+    const char* prefix;
+  } modules[] = {{0x0101, "dio"}, {0x0201, "ain"}, {0x0301, "aot"}};
+  for (const auto& m : modules) {
+    SimulatedModule module(m.type);
+    auto form = NewForm("vyn708kT.exe");
+    form->show();
+    form->ConnectButtClick();
+    form->ModbusTimer->stop();
+    for (int page = 0; page < form->PageControl_VYN->count(); ++page) {
+      if (!form->PageControl_VYN->isTabVisible(page)) continue;
+      form->PageControl_VYN->setCurrentIndex(page);
+      Save(*form, QStringLiteral("%1-%2-%3").arg(QLatin1String(m.prefix)).arg(page, 2, 10, QLatin1Char('0'))
+                      .arg(form->PageControl_VYN->widget(page)->objectName()));
+    }
+  }
+  TForm_VYNPulsedOut pulsedOut;
+  Save(pulsedOut, "pulsed-out");
+}
+
+}  // namespace
+}  // namespace vyn

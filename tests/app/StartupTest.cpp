@@ -1,0 +1,135 @@
+// The main window as start-up leaves it: sheets, status panel, titles, menus.
+#include <QAction>
+#include <QApplication>
+#include <QDateTimeEdit>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTimeEdit>
+#include <QTimer>
+#include <QToolButton>
+#include <gtest/gtest.h>
+
+#include "AppTestSupport.h"
+#include "app/ModuleConnection.h"
+#include "app/UnitVYN_General.h"
+#include "app/Version.h"
+
+namespace vyn {
+namespace {
+
+using namespace testing_support;
+
+TEST(Startup, OnlyConnectShowsAndNothingIsKnown) {
+  auto form = NewForm();
+  EXPECT_EQ(form->PageControl_VYN->count(), 18);
+  EXPECT_EQ(VisibleSheets(*form), std::vector<std::string>{"ConnectSheet"});
+  EXPECT_EQ(form->PageControl_VYN->currentIndex(), 0);
+  EXPECT_EQ(form->ModuleTypeCode, 0xFFFF);
+  EXPECT_FALSE(form->DisplayHex);
+  EXPECT_FALSE(form->ModbusTimer->isActive());
+  EXPECT_FALSE(form->UpdateStatusBut->isVisibleTo(form.get()));
+  EXPECT_TRUE(form->Dec1->isChecked());
+  EXPECT_FALSE(form->Hex1->isChecked());
+  EXPECT_TRUE(form->DecButton->isChecked());
+  EXPECT_FALSE(form->Help1->menuAction()->isVisible());
+  EXPECT_EQ(form->VYNInfoBox->title(), "Module Detected");
+}
+
+TEST(Startup, StatusPanelIsBlank) {
+  auto form = NewForm();
+  for (QLabel* label : {form->ModelNameLabel, form->VYNTypeLabel, form->VYNHWLabel,
+                        form->FirmwareLabel, form->PCBRevLabel, form->PCBNumLabel,
+                        form->ModuleTypeInfoLabel, static_cast<QLabel*>(form->ModbusInfoLabel)}) {
+    EXPECT_TRUE(label->text().isEmpty()) << label->objectName().toStdString();
+  }
+  ASSERT_EQ(form->Arrays.StatusChannelLabels.size(), 8u);
+  for (QLabel* label : form->Arrays.StatusChannelLabels) EXPECT_TRUE(label->text().isEmpty());
+}
+
+TEST(Startup, TimePickersStartAtZero) {
+  auto form = NewForm();
+  ASSERT_EQ(form->Arrays.PulseOutTimePickers.size(), 8u);
+  for (QDateTimeEdit* picker : form->Arrays.PulseOutTimePickers) {
+    EXPECT_EQ(picker->time(), QTime(0, 0)) << picker->objectName().toStdString();
+    EXPECT_EQ(picker->text(), "00:00");
+  }
+  EXPECT_EQ(form->Sheet<QTimeEdit>("ModbusDropOutputTime")->time(), QTime(0, 0));
+}
+
+TEST(Startup, TitlesBrandAndModeFromTheProgramName) {
+  const struct {
+    const char* name;
+    const char* title;
+    bool productionTest;
+    int brand;
+  } cases[] = {
+      {"vyn708k", "VYN Configuration", false, 0},
+      {"vyn708kT.exe", "VYN Configuration - Production test version", true, 0},
+      {"CONFIGT.EXE.BAK", "VYN Configuration", false, 0},
+      {"zav_bhv.exe", "VYN Configuration", false, 1},
+      {"ZAVcfgt.exe", "VYN Configuration - Production test version", true, 2},
+      {"rq.exe", "VYN Configuration", false, 3},
+  };
+  for (const auto& c : cases) {
+    auto form = NewForm(c.name);
+    EXPECT_EQ(form->windowTitle().toStdString(), c.title) << c.name;
+    EXPECT_EQ(QGuiApplication::applicationDisplayName().toStdString(), c.title) << c.name;
+    EXPECT_EQ(form->ProductionTest, c.productionTest) << c.name;
+    EXPECT_EQ(form->BrandIndex, c.brand) << c.name;
+  }
+}
+
+TEST(Startup, ShowingTheWindowBlanksThePanelAndClosingReturnsToConnect) {
+  SimulatedModule module(0x0201);
+  auto form = NewForm();
+  form->ConnectButtClick();
+  ASSERT_FALSE(form->ModelNameLabel->text().isEmpty());
+  form->PageControl_VYN->setCurrentIndex(11);
+  form->show();
+  EXPECT_TRUE(form->ModelNameLabel->text().isEmpty()) << "the window's show blanks the panel";
+  form->close();
+  EXPECT_EQ(form->PageControl_VYN->currentIndex(), 0);
+}
+
+TEST(Version, TextFromTheFourNumbers) {
+  const struct {
+    unsigned major, minor, release, build;
+    const char* text;
+  } cases[] = {
+      {1, 10, 0, 0, "1.10"}, {1, 10, 2, 7, "1.10.2 build 7"}, {1, 10, 0, 7, "1.10 build 7"},
+      {2, 0, 0, 0, "2.0"},   {1, 9, 3, 0, "1.9.3"},           {65535, 65535, 65535, 65535,
+                                                               "65535.65535.65535 build 65535"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(FormatVersionText(c.major, c.minor, c.release, c.build), c.text);
+  }
+}
+
+TEST(Version, AboutShowsTheCompiledInVersion) {
+  MessageRecorder recorder;
+  auto form = NewForm();
+  form->About1->trigger();
+  ASSERT_EQ(recorder.messages.size(), 1u);
+  EXPECT_EQ(recorder.messages[0], "VYN Configuration " + GetVersionText());
+  EXPECT_EQ(GetVersionText(), FormatVersionText(VYN_VERSION_MAJOR, VYN_VERSION_MINOR,
+                                                VYN_VERSION_RELEASE, VYN_VERSION_BUILD));
+}
+
+TEST(ScaleFormForDpi, LeavesA96DpiWindowAloneAndScalesOthersUp) {
+  QWidget window;
+  window.resize(553, 400);
+  const double saved = DpiScale;
+  DpiScale = 1.0;
+  ScaleFormForDpi(&window);
+  EXPECT_EQ(window.size(), QSize(553, 400));
+  DpiScale = 1.25;
+  ScaleFormForDpi(&window);
+  EXPECT_EQ(window.size(), QSize(706, 510));
+  DpiScale = saved;
+}
+
+}  // namespace
+}  // namespace vyn

@@ -1,0 +1,81 @@
+#include "module/Encodings.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace vyn {
+namespace {
+
+TEST(RoundHalfEven, HalvesGoToTheEvenNeighbour) {
+  EXPECT_EQ(RoundHalfEven(2.5), 2);
+  EXPECT_EQ(RoundHalfEven(3.5), 4);
+  EXPECT_EQ(RoundHalfEven(-2.5), -2);
+  EXPECT_EQ(RoundHalfEven(187.5), 188);
+  EXPECT_EQ(RoundHalfEven(31.25), 31);
+}
+
+TEST(MaxPulseRate, EncodesWithAndWithoutDiv10) {
+  const struct {
+    double rate;
+    bool div10;
+    uint16_t word;
+  } cases[] = {
+      {1000, false, 60000}, {1000.5, false, 60000}, {10, false, 600}, {-5, false, 0},
+      {0.5, true, 60001},   {2.5, true, 60002},     {1000, true, 61000}, {5000, true, 61000},
+      {std::nan(""), false, 60000},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(MaxPulseRateWord(c.rate, c.div10), c.word) << c.rate << " div10 " << c.div10;
+  }
+}
+
+TEST(MaxPulseRate, DecodesTheThreeForms) {
+  EXPECT_EQ(DecodeMaxPulseRate(60500).rateHz, 500);
+  EXPECT_TRUE(DecodeMaxPulseRate(60500).div10);
+  EXPECT_EQ(DecodeMaxPulseRate(60000).rateHz, 1000);
+  EXPECT_FALSE(DecodeMaxPulseRate(60000).div10);
+  EXPECT_NEAR(DecodeMaxPulseRate(100).rateHz, 1.6667, 1e-4);
+  EXPECT_FALSE(DecodeMaxPulseRate(100).div10);
+}
+
+TEST(TimeUnits, SecondsAndUnitsOf32ms) {
+  const struct {
+    int seconds;
+    uint16_t units;
+  } toUnits[] = {{0, 0}, {1, 31}, {2, 62}, {6, 188}, {MaxPickerSeconds, 65531}, {2400, 65535}};
+  for (const auto& c : toUnits) EXPECT_EQ(TimeUnitsFromSeconds(c.seconds), c.units) << c.seconds;
+
+  const struct {
+    uint16_t units;
+    int seconds;
+  } toSeconds[] = {{0, 0}, {31, 1}, {62, 2}, {65535, MaxPickerSeconds}};
+  for (const auto& c : toSeconds) EXPECT_EQ(SecondsFromTimeUnits(c.units), c.seconds) << c.units;
+}
+
+TEST(ParityStopWord, PPSS) {
+  EXPECT_EQ(ParityStopWord(0, 1), 0x0011);
+  EXPECT_EQ(ParityStopWord(0, 2), 0x0022);
+  EXPECT_EQ(ParityStopWord(1, 1), 0x1111);
+  EXPECT_EQ(ParityStopWord(1, 2), 0x1122);
+  EXPECT_EQ(ParityStopWord(2, 1), 0x2211);
+  EXPECT_EQ(ParityStopWord(2, 2), 0x2222);
+}
+
+TEST(PollInterval, StretchedOnlyAtTheSlowRates) {
+  const struct {
+    int baud;
+    int ms;
+  } cases[] = {{1200, 2500}, {2400, 1250}, {4800, 1000}, {9600, 1000}, {115200, 1000}, {0, 1000}};
+  for (const auto& c : cases) EXPECT_EQ(PollIntervalMs(c.baud), c.ms) << c.baud;
+}
+
+TEST(ScaledWindowSize, RoundsUpTheScaledSize) {
+  EXPECT_EQ(ScaledWindowSize(400, 1.0), 400);
+  EXPECT_EQ(ScaledWindowSize(400, 1.25), 510);
+  EXPECT_EQ(ScaledWindowSize(553, 1.25), 706);
+  EXPECT_EQ(ScaledWindowSize(100, 1.5), 153);
+}
+
+}  // namespace
+}  // namespace vyn

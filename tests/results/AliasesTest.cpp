@@ -1,0 +1,157 @@
+// How the results database is found: the aliases file or the embedded default.
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <QUuid>
+#include <gtest/gtest.h>
+
+#include "TestStore.h"
+#include "module/Messages.h"
+#include "results/ResultsSchema.h"
+#include "results/VYN_Database.h"
+
+namespace vyn::test {
+namespace {
+
+void WriteText(const QString& path, const QByteArray& text) {
+  QDir().mkpath(QFileInfo(path).absolutePath());
+  QFile file(path);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write(text);
+}
+
+// Runs SQL on a SQLite file; answers the first column of the last row.
+QVariant QuerySqlite(const QString& file, const std::vector<QString>& statements) {
+  const QString connection = QUuid::createUuid().toString();
+  QVariant last;
+  {
+    QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", connection);
+    db.setDatabaseName(file);
+    EXPECT_TRUE(db.open());
+    QSqlQuery q(db);
+    for (const auto& sql : statements) {
+      EXPECT_TRUE(q.exec(sql)) << sql.toStdString();
+      while (q.next()) last = q.value(0);
+    }
+  }
+  QSqlDatabase::removeDatabase(connection);
+  return last;
+}
+
+int RowCount(const QString& file, const QString& table) {
+  return QuerySqlite(file, {"SELECT COUNT(*) FROM " + QuotedIdentifier(table)}).toInt();
+}
+
+class Aliases : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    DataModule_Results = std::make_unique<TDataModule_Results>();
+    oldHandler_ = SetMessageHandler([this](const std::string& text) { messages_.push_back(text); });
+  }
+  void TearDown() override {
+    AINRecord.reset();
+    AOTRecord.reset();
+    DIORecord.reset();
+    DataModule_Results.reset();
+    SetMessageHandler(oldHandler_);
+  }
+
+  QString Path(const QString& relative) const { return dir_.filePath(relative); }
+
+  // Characters that must survive the file name's way into an SQLite URI.
+  QTemporaryDir dir_{QDir::tempPath() + "/results 50% #?-XXXXXX"};
+  ScopedEnv home_{"HOME", dir_.filePath("home")};
+  ScopedEnv config_{"XDG_CONFIG_HOME", dir_.filePath("config")};
+  ScopedEnv data_{"XDG_DATA_HOME", dir_.filePath("data")};
+  ScopedEnv named_{"VYN708K_DATABASES", QString()};
+  std::vector<std::string> messages_;
+  MessageHandler oldHandler_;
+};
+
+TEST_F(Aliases, WithoutAliasesFileTheDefaultFileIsMadeWithTheTables) {
+  const QString file = Path("data/vyn708k/VYN_708K_Log.sqlite");
+  ASSERT_TRUE(ProbeResultsDatabase());
+  ASSERT_TRUE(QFile::exists(file));
+  EXPECT_EQ(QuerySqlite(file, {"SELECT COUNT(*) FROM sqlite_master WHERE type = 'table'"}).toInt(), 3);
+  EXPECT_TRUE(DIORecord->SaveToDatabase());
+  ASSERT_TRUE(ProbeResultsDatabase()) << "the existing file is used as it is";
+  EXPECT_TRUE(DIORecord->SaveToDatabase());
+  EXPECT_EQ(RowCount(file, DIOResultsTableName), 2);
+  EXPECT_EQ(QDir(Path("data/vyn708k")).entryList(QDir::Files | QDir::Hidden), QStringList{"VYN_708K_Log.sqlite"})
+      << "no scratch file is left behind";
+}
+
+TEST_F(Aliases, UnsetXdgVariablesFallBackToTheHomeFolders) {
+  ScopedEnv noConfig("XDG_CONFIG_HOME", QString());
+  ScopedEnv noData("XDG_DATA_HOME", QString());
+  ASSERT_TRUE(ProbeResultsDatabase());
+  EXPECT_TRUE(QFile::exists(Path("home/.local/share/vyn708k/VYN_708K_Log.sqlite")));
+
+  // An aliases file in ~/.config takes over from the default.
+  WriteText(Path("home/.config/vyn708k/databases.ini"), "[VYN_708K_Log]\ndriver=QSQLITE\nfile=station.sqlite\n");
+  EXPECT_FALSE(ProbeResultsDatabase()) << "the aliased file does not exist";
+}
+
+TEST_F(Aliases, AliasesFileNamesTheFileRelativeToItsFolder) {
+  const QString file = Path("config/vyn708k/station.sqlite");
+  WriteText(Path("config/vyn708k/databases.ini"),
+            "; results of this station\n[Other]\ndriver=QPSQL\ndatabase=x\n"
+            "[VYN_708K_Log]\ndriver=qsqlite\nfile=station.sqlite\n");
+  std::vector<QString> schema;
+  for (const auto& s : ResultsSchemaStatements()) schema.push_back(QString::fromStdString(s));
+  QuerySqlite(file, schema);
+  ASSERT_TRUE(ProbeResultsDatabase());
+  EXPECT_TRUE(AOTRecord->SaveToDatabase());
+  EXPECT_EQ(RowCount(file, AOTResultsTableName), 1);
+  EXPECT_FALSE(QFile::exists(Path("data/vyn708k/VYN_708K_Log.sqlite")));
+}
+
+struct RefusedAliases {
+  const char* Case;
+  QByteArray Text;  // the aliases file's content
+};
+
+TEST_F(Aliases, AliasesTheEngineCannotUseMakeTheProbeFail) {
+  const RefusedAliases cases[] = {
+      {"name missing", "[VYN_708K_Logs]\ndriver=QSQLITE\nfile=a.sqlite\n"},
+      {"file missing", "[VYN_708K_Log]\ndriver=QSQLITE\nfile=absent.sqlite\n"},
+      {"no file given", "[VYN_708K_Log]\ndriver=QSQLITE\n"},
+      {"unknown driver", "[VYN_708K_Log]\ndriver=QODBC\nfile=a.sqlite\n"},
+      {"password kept", "[VYN_708K_Log]\ndriver=QPSQL\nhost=127.0.0.1\ndatabase=r\nuser=u\npassword=secret\n"},
+      {"bad port", "[VYN_708K_Log]\ndriver=QPSQL\nhost=127.0.0.1\nport=70000\ndatabase=r\n"},
+      {"nothing listening", "[VYN_708K_Log]\ndriver=QPSQL\nhost=127.0.0.1\nport=1\ndatabase=r\n"},
+  };
+  const QString aliases = Path("named/databases.ini");
+  ScopedEnv named("VYN708K_DATABASES", aliases);
+  for (const auto& c : cases) {
+    WriteText(aliases, c.Text);
+    EXPECT_FALSE(ProbeResultsDatabase()) << c.Case;
+    EXPECT_FALSE(DataModule_Results->VYN_Database.Connected()) << c.Case;
+  }
+  QFile::remove(aliases);
+  EXPECT_FALSE(ProbeResultsDatabase()) << "a named aliases file that does not exist";
+  EXPECT_FALSE(AINRecord) << "no probe succeeded";
+  EXPECT_EQ(QDir(Path("named")).entryList(QDir::Files), QStringList{}) << "no database file was made";
+  EXPECT_FALSE(QFile::exists(Path("data/vyn708k/VYN_708K_Log.sqlite")));
+  EXPECT_TRUE(messages_.empty());
+}
+
+TEST_F(Aliases, TwoProcessesStartingWithoutDatabaseShareOneNewFile) {
+  constexpr int rowsEach = 20;
+  QProcess workers[2];
+  for (int i = 0; i < 2; ++i) {
+    workers[i].setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    workers[i].start(RESULTS_APPEND_WORKER, {QString("station%1").arg(i), QString::number(rowsEach)});
+  }
+  for (auto& worker : workers) {
+    ASSERT_TRUE(worker.waitForFinished(120'000));
+    EXPECT_EQ(worker.exitCode(), 0);
+  }
+  EXPECT_EQ(RowCount(Path("data/vyn708k/VYN_708K_Log.sqlite"), AINResultsTableName), 2 * rowsEach);
+}
+
+}  // namespace
+}  // namespace vyn::test

@@ -1,0 +1,64 @@
+#pragma once
+// A results database of its own for one test, on SQLite (a file in a
+// temporary folder) or on the PostgreSQL test server (a schema of its own in
+// the server's database), reached through an aliases file of its own.
+#include <QSqlDatabase>
+#include <QSqlRecord>
+#include <QString>
+#include <QTemporaryDir>
+#include <memory>
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace vyn::test {
+
+enum class Backend { SQLite, PostgreSQL };
+std::string BackendName(Backend backend);
+inline void PrintTo(Backend backend, std::ostream* out) { *out << BackendName(backend); }
+
+// Sets an environment variable for the life of the object, then restores it.
+class ScopedEnv {
+ public:
+  ScopedEnv(const char* name, const QString& value);
+  ~ScopedEnv();
+  ScopedEnv(const ScopedEnv&) = delete;
+  ScopedEnv& operator=(const ScopedEnv&) = delete;
+
+ private:
+  std::string name_;
+  bool hadValue_;
+  QByteArray oldValue_;
+};
+
+class TestStore {
+ public:
+  // Why the backend can't be used here, or "" when it can.
+  static std::string Unavailable(Backend backend);
+  static std::unique_ptr<TestStore> Make(Backend backend);
+  virtual ~TestStore();
+
+  // Creates the results tables from the schema, then applies the changes.
+  void CreateTables(const std::vector<QString>& changes = {});
+  // Runs SQL on the test's own connection; throws on failure.
+  void Exec(const QString& sql);
+  std::vector<QSqlRecord> Rows(const QString& table);
+  const QString& AliasesFile() const { return aliasesFile_; }
+  // Makes the database unreachable for the tool, or reachable again.
+  virtual void SetReachable(bool reachable) = 0;
+
+ protected:
+  TestStore();
+  virtual void WriteAliases(bool reachable) = 0;
+  virtual QSqlDatabase OpenAdmin() = 0;
+  QSqlDatabase Admin();
+
+  QTemporaryDir dir_;
+  QString aliasesFile_;
+  QString connection_;
+};
+
+// The column's value as text, a date-time as "yyyy-MM-dd hh:mm:ss.zzz".
+QString AsText(const QVariant& value);
+
+}  // namespace vyn::test
