@@ -10,7 +10,8 @@ VYN_WERROR=ON "$root/scripts/build.sh"
 # its start prints the export lines that point the tests at it.
 pg="$root/scripts/postgres-test-server.sh"
 if [ -x "$pg" ]; then
-  eval "$("$pg" start)"
+  pg_exports=$("$pg" start)   # an assignment, so a failed start stops the run
+  eval "$pg_exports"
   trap '"$pg" stop' EXIT
 fi
 

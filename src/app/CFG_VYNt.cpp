@@ -8,6 +8,8 @@
 #include "app/MessageBoxes.h"
 #include "app/UnitVYN_General.h"
 #include "app/sheets/FormVYNPulsedOut.h"
+#include "app/sheets/TestAINsUnit.h"
+#include "app/sheets/TestAOTsUnit.h"
 #include "comms/QJCOMM.h"
 #include "results/VYN_Database.h"
 
@@ -23,6 +25,8 @@ int main(int argc, char* argv[]) {
   vyn::TForm_VYNConfigure form(programFileName);
   vyn::TForm_VYNPulsedOut pulsedOut(&form);
   vyn::DataModule_Results = std::make_unique<vyn::TDataModule_Results>();
+  vyn::TTestAINsForm testAINs(&form);
+  vyn::TTestAOTsForm testAOTs(&form);
 
   form.show();
   const int status = QApplication::exec();

@@ -9,6 +9,8 @@
 
 #include "AppTestSupport.h"
 #include "app/sheets/FormVYNPulsedOut.h"
+#include "app/sheets/TestAINsUnit.h"
+#include "app/sheets/TestAOTsUnit.h"
 
 namespace vyn {
 namespace {
@@ -54,6 +56,10 @@ TEST(Screenshots, EverySheetAfterAConnect) {
   }
   TForm_VYNPulsedOut pulsedOut;
   Save(pulsedOut, "pulsed-out");
+  TTestAINsForm testAINs;
+  Save(testAINs, "test-ains");
+  TTestAOTsForm testAOTs;
+  Save(testAOTs, "test-aots");
 }
 
 }  // namespace

@@ -18,7 +18,7 @@ namespace vyn::sheets {
 
 namespace {
 
-struct CalSheetSpec {
+struct CalSheetDesign {
     QString channelPrefix;  // "AIN" or "AOT"
     bool readingsInDecimalNote;
     const names::NameSeries& liveRaw;
@@ -53,64 +53,64 @@ void SetRowHeights(QGridLayout* grid, int rows, int height) {
     for (int row = 0; row < rows; ++row) grid->setRowMinimumHeight(kHeaderRows + row, height);
 }
 
-QGroupBox* CalculationGrid(QWidget* sheet, const CalSheetSpec& spec, int rowHeight) {
+QGroupBox* CalculationGrid(QWidget* sheet, const CalSheetDesign& design, int rowHeight) {
     QGroupBox* group = NewGroup(sheet, "Calculation Grid");
     QGridLayout* grid = NewGrid(group);
-    const QStringList captions = ChannelCaptions(spec.channelPrefix, 8);
+    const QStringList captions = ChannelCaptions(design.channelPrefix, 8);
     AddCaptionRow(group, grid, 0, 1, {"Live raw", "Copy to", "Raw Low", "Reading low", "Copy to",
                                       "Raw High", "Reading high"});
-    const QString dec = spec.readingsInDecimalNote ? QStringLiteral("(dec)") : QString();
+    const QString dec = design.readingsInDecimalNote ? QStringLiteral("(dec)") : QString();
     AddCaptionRow(group, grid, 1, 2, {"grid", {}, dec, "grid", {}, dec});
     AddCaptionColumn(group, grid, kHeaderRows, 0, captions);
-    AddValueBoxColumn(group, grid, kHeaderRows, 1, names::Expand(spec.liveRaw));
-    const QStringList low = names::Expand(spec.copyLow);
-    const QStringList high = names::Expand(spec.copyHigh);
+    AddValueBoxColumn(group, grid, kHeaderRows, 1, names::Expand(design.liveRaw));
+    const QStringList low = names::Expand(design.copyLow);
+    const QStringList high = names::Expand(design.copyHigh);
     for (int i = 0; i < 8; ++i) {
         grid->addWidget(NewCopyButton(group, low[i], "Copy live raw to Raw Low"), kHeaderRows + i, 2,
                         Qt::AlignHCenter);
         grid->addWidget(NewCopyButton(group, high[i], "Copy live raw to Raw High"), kHeaderRows + i, 5,
                         Qt::AlignHCenter);
     }
-    AddEditColumn(group, grid, kHeaderRows, 3, names::Expand(spec.rawLow));
-    AddEditColumn(group, grid, kHeaderRows, 4, names::Expand(spec.readingLow));
-    AddEditColumn(group, grid, kHeaderRows, 6, names::Expand(spec.rawHigh));
-    AddEditColumn(group, grid, kHeaderRows, 7, names::Expand(spec.readingHigh));
+    AddEditColumn(group, grid, kHeaderRows, 3, names::Expand(design.rawLow));
+    AddEditColumn(group, grid, kHeaderRows, 4, names::Expand(design.readingLow));
+    AddEditColumn(group, grid, kHeaderRows, 6, names::Expand(design.rawHigh));
+    AddEditColumn(group, grid, kHeaderRows, 7, names::Expand(design.readingHigh));
     SetRowHeights(grid, 8, rowHeight);
-    grid->addWidget(NewButton(group, spec.clearGrid, "Clear grid"), kHeaderRows + 8, 3, 1, 2, Qt::AlignLeft);
+    grid->addWidget(NewButton(group, design.clearGrid, "Clear grid"), kHeaderRows + 8, 3, 1, 2, Qt::AlignLeft);
     CloseGrid(grid);
     return group;
 }
 
-QGroupBox* CalibrationGroup(QWidget* sheet, const CalSheetSpec& spec, int rowHeight) {
+QGroupBox* CalibrationGroup(QWidget* sheet, const CalSheetDesign& design, int rowHeight) {
     QGroupBox* group = NewGroup(sheet, "Calibration");
     QGridLayout* grid = NewGrid(group);
     AddCaptionRow(group, grid, 0, 1, {" "});  // stands beside the first caption row of the grid
     AddCaptionRow(group, grid, 1, 1, {"SPAN", "OFFSET"});
-    AddCaptionColumn(group, grid, kHeaderRows, 0, ChannelCaptions(spec.channelPrefix, 8));
-    AddEditColumn(group, grid, kHeaderRows, 1, names::Expand(spec.span));
-    AddEditColumn(group, grid, kHeaderRows, 2, names::Expand(spec.offset));
+    AddCaptionColumn(group, grid, kHeaderRows, 0, ChannelCaptions(design.channelPrefix, 8));
+    AddEditColumn(group, grid, kHeaderRows, 1, names::Expand(design.span));
+    AddEditColumn(group, grid, kHeaderRows, 2, names::Expand(design.offset));
     SetRowHeights(grid, 8, rowHeight);
     CloseGrid(grid);
     return group;
 }
 
-QHBoxLayout* CalibrationButtons(QWidget* sheet, const CalSheetSpec& spec) {
+QHBoxLayout* CalibrationButtons(QWidget* sheet, const CalSheetDesign& design) {
     auto* row = NewButtonRow();
-    row->addWidget(NewButton(sheet, spec.calculate, "Calculate from grid"));
-    row->addWidget(NewButton(sheet, spec.save, "Save to module"));
-    row->addWidget(NewButton(sheet, spec.read, "Read from module"));
-    row->addWidget(NewButton(sheet, spec.defaults, "Default values"));
-    if (spec.convert != nullptr) row->addWidget(NewButton(sheet, spec.convert, "Convert to $0000 - $FFFF"));
+    row->addWidget(NewButton(sheet, design.calculate, "Calculate from grid"));
+    row->addWidget(NewButton(sheet, design.save, "Save to module"));
+    row->addWidget(NewButton(sheet, design.read, "Read from module"));
+    row->addWidget(NewButton(sheet, design.defaults, "Default values"));
+    if (design.convert != nullptr) row->addWidget(NewButton(sheet, design.convert, "Convert to $0000 - $FFFF"));
     row->addStretch(1);
     return row;
 }
 
-QGridLayout* BuildCalSheet(QWidget* sheet, const CalSheetSpec& spec) {
+QGridLayout* BuildCalSheet(QWidget* sheet, const CalSheetDesign& design) {
     QGridLayout* page = NewGrid(sheet);
     const int rowHeight = DataRowHeight(sheet);
-    page->addWidget(CalculationGrid(sheet, spec, rowHeight), 0, 0, Qt::AlignTop);
-    page->addWidget(CalibrationGroup(sheet, spec, rowHeight), 0, 1, Qt::AlignTop);
-    page->addLayout(CalibrationButtons(sheet, spec), 1, 0, 1, 2);
+    page->addWidget(CalculationGrid(sheet, design, rowHeight), 0, 0, Qt::AlignTop);
+    page->addWidget(CalibrationGroup(sheet, design, rowHeight), 0, 1, Qt::AlignTop);
+    page->addLayout(CalibrationButtons(sheet, design), 1, 0, 1, 2);
     return page;
 }
 

@@ -18,7 +18,7 @@ namespace vyn::sheets {
 
 namespace {
 
-struct ConfigSheetSpec {
+struct ConfigSheetDesign {
     const char* dipBox;
     const char* saveConfiguration;
     bool saveConfigurationEnabled;  // the output sheets save without the DIP box ticked
@@ -38,22 +38,22 @@ const QStringList kCurrentRanges{"0 to 10mA", "0 to 20mA", "4 to 20mA"};
 const QStringList kPairs{"AIN1 - AIN2", "AIN3 - AIN4", "AIN5 - AIN6", "AIN7 - AIN8"};
 constexpr int kSourceColumn = 0;
 
-QGroupBox* DipGroup(QWidget* sheet, const ConfigSheetSpec& spec) {
+QGroupBox* DipGroup(QWidget* sheet, const ConfigSheetDesign& design) {
     QGroupBox* group = NewGroup(sheet, "DIP switches");
     auto* column = new QVBoxLayout(group);
     auto* pictures = new QHBoxLayout;
     pictures->setSpacing(2 * group->fontMetrics().height());
-    for (const char* name : spec.pictures) {
+    for (const char* name : design.pictures) {
         if (name == nullptr) continue;
-        auto* picture = new DipSwitchPicture(spec.switchWord, group);
+        auto* picture = new DipSwitchPicture(design.switchWord, group);
         picture->setObjectName(name);
         pictures->addWidget(picture);
     }
     pictures->addStretch(1);
     column->addLayout(pictures);
-    column->addWidget(NewCheckBox(group, spec.dipBox, "DIP switches set?"));
-    QPushButton* save = NewButton(group, spec.saveConfiguration, "Save configuration");
-    save->setEnabled(spec.saveConfigurationEnabled);
+    column->addWidget(NewCheckBox(group, design.dipBox, "DIP switches set?"));
+    QPushButton* save = NewButton(group, design.saveConfiguration, "Save configuration");
+    save->setEnabled(design.saveConfigurationEnabled);
     column->addWidget(save, 0, Qt::AlignLeft);
     column->addStretch(1);
     return group;
@@ -79,20 +79,20 @@ QList<QFrame*> AddMatrixWithAllRow(QGroupBox* group, QGridLayout* grid, const na
     return panels;
 }
 
-QGroupBox* ScaleGroup(QWidget* sheet, const ConfigSheetSpec& spec) {
-    QGroupBox* group = NewGroup(sheet, "Scale", spec.scaleGroup);
+QGroupBox* ScaleGroup(QWidget* sheet, const ConfigSheetDesign& design) {
+    QGroupBox* group = NewGroup(sheet, "Scale", design.scaleGroup);
     QGridLayout* grid = NewGrid(group);
-    const int ruleRow = 1 + spec.ranges.rows - 1;
-    QStringList rows = spec.rowCaptions;
+    const int ruleRow = 1 + design.ranges.rows - 1;
+    QStringList rows = design.rowCaptions;
     rows << "ALL";
-    AddMatrixWithAllRow(group, grid, spec.ranges, spec.rangeCaptions, rows, 0, 1, -1);
-    int lastColumn = spec.ranges.columns;
-    if (spec.sourceSink != nullptr) {
-        const int first = spec.ranges.columns + 2;
+    AddMatrixWithAllRow(group, grid, design.ranges, design.rangeCaptions, rows, 0, 1, -1);
+    int lastColumn = design.ranges.columns;
+    if (design.sourceSink != nullptr) {
+        const int first = design.ranges.columns + 2;
         grid->setColumnMinimumWidth(first - 1, 2 * kCellSpacing);
-        AddMatrixWithAllRow(group, grid, *spec.sourceSink, {"Source", "Sink"}, rows, -1, first,
+        AddMatrixWithAllRow(group, grid, *design.sourceSink, {"Source", "Sink"}, rows, -1, first,
                             kSourceColumn);
-        lastColumn = first + spec.sourceSink->columns - 1;
+        lastColumn = first + design.sourceSink->columns - 1;
     }
     auto* rule = new QFrame(group);
     rule->setFrameShape(QFrame::HLine);
@@ -106,13 +106,13 @@ QGroupBox* ScaleGroup(QWidget* sheet, const ConfigSheetSpec& spec) {
     return group;
 }
 
-void BuildConfigSheet(QWidget* sheet, const ConfigSheetSpec& spec) {
+void BuildConfigSheet(QWidget* sheet, const ConfigSheetDesign& design) {
     QGridLayout* page = NewGrid(sheet);
-    page->addWidget(DipGroup(sheet, spec), 0, 0, Qt::AlignTop);
-    page->addWidget(ScaleGroup(sheet, spec), 0, 1, Qt::AlignTop);
+    page->addWidget(DipGroup(sheet, design), 0, 0, Qt::AlignTop);
+    page->addWidget(ScaleGroup(sheet, design), 0, 1, Qt::AlignTop);
     auto* buttons = NewButtonRow();
-    for (const auto& [name, caption] : {std::pair{spec.readButton, "Read from module"},
-                                        std::pair{spec.saveScalesButton, "Save scales to module"}}) {
+    for (const auto& [name, caption] : {std::pair{design.readButton, "Read from module"},
+                                        std::pair{design.saveScalesButton, "Save scales to module"}}) {
         QPushButton* button = NewButton(sheet, name, caption);
         button->setEnabled(false);
         buttons->addWidget(button);

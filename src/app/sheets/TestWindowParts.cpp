@@ -24,15 +24,17 @@ TestHeader AddTestHeader(QWidget* window, QVBoxLayout* column, const QString& st
     auto* grid = new QGridLayout;
     grid->setHorizontalSpacing(kCellSpacing);
     TestHeader header;
-    grid->addWidget(NewLabel(window, "VYN Detected:", "Label1"), 0, 0);
+    // The module type and its hardware configuration stand under "VYN Detected:".
+    grid->addWidget(NewLabel(window, "VYN Detected:", "Label1"), 0, 0, 1, 2);
+    grid->setColumnMinimumWidth(0, 2 * kCellSpacing);
     header.typeLabel = NewLabel(window, {}, "TypeLabel");
-    grid->addWidget(header.typeLabel, 0, 1);
+    grid->addWidget(header.typeLabel, 1, 1, 1, 2);
     header.hwLabel = NewLabel(window, {}, "HWLabel");
-    grid->addWidget(header.hwLabel, 1, 1);
-    grid->addWidget(NewLabel(window, "Suggested tests: "), 2, 0);
+    grid->addWidget(header.hwLabel, 2, 1, 1, 2);
+    grid->addWidget(NewLabel(window, "Suggested tests: "), 3, 0, 1, 2);
     header.stimLabel = NewLabel(window, stimText, "StimLabel");
-    grid->addWidget(header.stimLabel, 2, 1);
-    grid->setColumnStretch(2, 1);
+    grid->addWidget(header.stimLabel, 3, 2);
+    grid->setColumnStretch(3, 1);
     column->addLayout(grid);
     return header;
 }
