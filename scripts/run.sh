@@ -2,7 +2,8 @@
 # Builds the tool, starts the module simulator on a pseudo-terminal linked as
 # COM1, and runs the tool against it on the embedded defaults (results go to
 # the SQLite file under $XDG_DATA_HOME/vyn708k). Extra arguments go to the
-# simulator, e.g. --type 0101 for a digital I/O module.
+# simulator, e.g. --type 0101 for a digital I/O module. VYN_PRODUCTION_TEST=1
+# starts the tool under its production-test name (vyn708kT.exe).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${VYN_BUILD_DIR:-$root/build}
@@ -18,6 +19,7 @@ echo "Simulator: $(head -n 1 "$rundir/sim.log")"
 export VYN708K_COM1="$rundir/COM1"
 
 app="$build/src/app/vyn708k"
+[ "${VYN_PRODUCTION_TEST:-0}" = 1 ] && app="$build/src/app/vyn708kT.exe"
 if [ -x "$app" ]; then
   if [ -z "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
     echo "No display: running the tool under Xvfb." >&2

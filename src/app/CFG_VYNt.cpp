@@ -21,7 +21,8 @@ int main(int argc, char* argv[]) {
   QGuiApplication::setApplicationDisplayName(QStringLiteral("cfg_708K_V1.09"));
 
   // argv[0] as started: a link keeps its own name.
-  const std::string programFileName = QFileInfo(QString::fromLocal8Bit(argv[0])).fileName().toStdString();
+  const std::string programFileName =
+      QFileInfo(QString::fromLocal8Bit(argv[0])).fileName().toStdString();
   vyn::TForm_VYNConfigure form(programFileName);
   vyn::TForm_VYNPulsedOut pulsedOut(&form);
   vyn::DataModule_Results = std::make_unique<vyn::TDataModule_Results>();

@@ -17,7 +17,7 @@ using RadioArray = std::vector<std::vector<QRadioButton*>>;  // [row][column]
 using LabelArray = std::vector<QLabel*>;                     // labels and value boxes
 using EditArray = std::vector<QLineEdit*>;
 using CheckBoxArray = std::vector<QCheckBox*>;
-using CheckBoxGrid = std::vector<std::vector<QCheckBox*>>;   // [result kind][channel]
+using CheckBoxGrid = std::vector<std::vector<QCheckBox*>>;  // [result kind][channel]
 
 struct ControlArrays {
   // Built once, when the window is created.

@@ -47,22 +47,14 @@ struct SheetSetEntry {
 };
 
 constexpr SheetSetEntry SheetSetTable[] = {
-    {"CommsSheet", {4, 8, 6}, false},
-    {"DIOSetupSheet", {0, -1, -1}, false},
-    {"PoutSetupSheet", {2, 6, 4}, false},
-    {"DIOCheckSheet", {1, -1, -1}, false},
-    {"DIOResultsSheet", {3, -1, -1}, true},
-    {"S_VinputSheet", {-1, 0, -1}, false},
-    {"D_VinputSheet", {-1, 1, -1}, false},
-    {"S_IinputSheet", {-1, 2, -1}, false},
-    {"D_IinputSheet", {-1, 3, -1}, false},
-    {"AINCalSheet", {-1, 4, -1}, true},
-    {"AINCheckSheet", {-1, 5, -1}, false},
-    {"AINResultsSheet", {-1, 7, -1}, true},
-    {"VoutputSheet", {-1, -1, 0}, false},
-    {"IoutputSheet", {-1, -1, 1}, false},
-    {"AOTCalSheet", {-1, -1, 2}, true},
-    {"AOTCheckSheet", {-1, -1, 3}, false},
+    {"CommsSheet", {4, 8, 6}, false},       {"DIOSetupSheet", {0, -1, -1}, false},
+    {"PoutSetupSheet", {2, 6, 4}, false},   {"DIOCheckSheet", {1, -1, -1}, false},
+    {"DIOResultsSheet", {3, -1, -1}, true}, {"S_VinputSheet", {-1, 0, -1}, false},
+    {"D_VinputSheet", {-1, 1, -1}, false},  {"S_IinputSheet", {-1, 2, -1}, false},
+    {"D_IinputSheet", {-1, 3, -1}, false},  {"AINCalSheet", {-1, 4, -1}, true},
+    {"AINCheckSheet", {-1, 5, -1}, false},  {"AINResultsSheet", {-1, 7, -1}, true},
+    {"VoutputSheet", {-1, -1, 0}, false},   {"IoutputSheet", {-1, -1, 1}, false},
+    {"AOTCalSheet", {-1, -1, 2}, true},     {"AOTCheckSheet", {-1, -1, 3}, false},
     {"AOTResultsSheet", {-1, -1, 5}, true},
 };
 
@@ -76,7 +68,8 @@ constexpr int StatusColumnGap = 8;
 // largest sheet set fit side by side on a 1280-pixel screen.
 class CompactTabStyle : public QProxyStyle {
  public:
-  int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override {
+  int pixelMetric(PixelMetric metric, const QStyleOption* option,
+                  const QWidget* widget) const override {
     const int value = QProxyStyle::pixelMetric(metric, option, widget);
     return metric == PM_TabBarTabHSpace ? value / 2 : value;
   }
@@ -259,7 +252,8 @@ QWidget* TForm_VYNConfigure::CreateStatusColumn() {
 }
 
 bool TForm_VYNConfigure::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == PageControl_VYN && (event->type() == QEvent::Resize || event->type() == QEvent::Show)) {
+  if (watched == PageControl_VYN &&
+      (event->type() == QEvent::Resize || event->type() == QEvent::Show)) {
     PlaceStatusColumn();
   }
   return QMainWindow::eventFilter(watched, event);
@@ -344,7 +338,9 @@ void TForm_VYNConfigure::BuildStatusLabelArray() {
 }
 
 void TForm_VYNConfigure::ConnectEvents() {
-  auto handle = [this](auto method) { return [this, method] { RunEventHandler([&] { (this->*method)(); }); }; };
+  auto handle = [this](auto method) {
+    return [this, method] { RunEventHandler([&] { (this->*method)(); }); };
+  };
   connect(Sheet<QPushButton>("ConnectButt"), &QPushButton::clicked, this,
           handle(&TForm_VYNConfigure::ConnectButtClick));
   connect(UpdateStatusBut, &QPushButton::clicked, this,

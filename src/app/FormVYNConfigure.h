@@ -107,7 +107,7 @@ class TForm_VYNConfigure : public QMainWindow {
   void About1Click();
 
  protected:
-  void showEvent(QShowEvent* event) override;   // FormShow
+  void showEvent(QShowEvent* event) override;    // FormShow
   void closeEvent(QCloseEvent* event) override;  // FormClose
   bool eventFilter(QObject* watched, QEvent* event) override;
 

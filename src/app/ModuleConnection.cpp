@@ -55,7 +55,8 @@ std::unique_ptr<TQJComm> NewPortFromConnectSheet(const TForm_VYNConfigure& form)
 }
 
 void StartPollTimer(TForm_VYNConfigure& form) {
-  const int baud = ParseWholeNumber(form.Sheet<QComboBox>("BaudRateBox")->currentText().toStdString());
+  const int baud =
+      ParseWholeNumber(form.Sheet<QComboBox>("BaudRateBox")->currentText().toStdString());
   form.ModbusTimer->setInterval(PollIntervalMs(baud));
   form.ModbusTimer->start();
 }
@@ -68,7 +69,9 @@ void ProbeResultsDatabaseAtConnect(const TForm_VYNConfigure& form) {
   }
 }
 
-void SetText(QLabel* label, const std::string& text) { label->setText(QString::fromStdString(text)); }
+void SetText(QLabel* label, const std::string& text) {
+  label->setText(QString::fromStdString(text));
+}
 
 // The model name and type text of a kind, then the board identity.
 void ShowModuleHeading(TForm_VYNConfigure& form, int kind) {
@@ -166,8 +169,8 @@ void ShowBoardIdentity(TForm_VYNConfigure& form) {
 }
 
 void ClearStatusPanel(TForm_VYNConfigure& form) {
-  for (QLabel* label : {form.ModelNameLabel, form.VYNTypeLabel, form.VYNHWLabel,
-                        form.FirmwareLabel, form.PCBRevLabel, form.PCBNumLabel}) {
+  for (QLabel* label : {form.ModelNameLabel, form.VYNTypeLabel, form.VYNHWLabel, form.FirmwareLabel,
+                        form.PCBRevLabel, form.PCBNumLabel}) {
     label->clear();
   }
   for (QLabel* label : form.Arrays.StatusChannelLabels) label->clear();

@@ -10,9 +10,12 @@
 namespace vyn {
 
 void ReadCommsSettings(TForm_VYNConfigure& form) {
-  form.Sheet<QComboBox>("CommsBaudBox")->setCurrentIndex(form.Sheet<QComboBox>("BaudRateBox")->currentIndex());
-  form.Sheet<QComboBox>("CommsParityBox")->setCurrentIndex(form.Sheet<QComboBox>("ParityBox")->currentIndex());
-  form.Sheet<QComboBox>("CommsStopBox")->setCurrentIndex(form.Sheet<QComboBox>("StopBitsBox")->currentIndex());
+  form.Sheet<QComboBox>("CommsBaudBox")
+      ->setCurrentIndex(form.Sheet<QComboBox>("BaudRateBox")->currentIndex());
+  form.Sheet<QComboBox>("CommsParityBox")
+      ->setCurrentIndex(form.Sheet<QComboBox>("ParityBox")->currentIndex());
+  form.Sheet<QComboBox>("CommsStopBox")
+      ->setCurrentIndex(form.Sheet<QComboBox>("StopBitsBox")->currentIndex());
 
   uint16_t units = 0;
   const bool answered = ReadHoldingRegisters(form.Link, RegDropOutputTime, 1, &units);

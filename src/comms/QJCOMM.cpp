@@ -73,12 +73,6 @@ void TQJComm::Log(const std::string& message) {
   if (Debugger) Debugger->Log(message);
 }
 
-void TQJComm::FailOpen(const std::string& logText, const std::string& message, bool portError) {
-  Log(logText);
-  if (portError) throw EOpeningPortError(message);
-  throw ECommsError(message);
-}
-
 bool TQJComm::Open() {
   const std::string port = PortName();
   Debugger = std::make_unique<TCommsDebugger>(LogFileName);
@@ -91,17 +85,15 @@ bool TQJComm::Open() {
   Log(port + " : Creating comms file handle.");
   const std::string device = ResolvePortDevice(port);
   const int fd = ::open(device.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
-  const std::string inUse = port + " : Invalid handle returned. Port could already be in use.";
-  const std::string inUseMessage = port + "- This port may be already in use or not present.";
-  if (fd < 0) FailOpen(inUse, inUseMessage, true);
-  if (flock(fd, LOCK_EX | LOCK_NB) != 0) {
-    ::close(fd);
-    FailOpen(inUse, inUseMessage, true);
+  if (fd < 0 || flock(fd, LOCK_EX | LOCK_NB) != 0) {
+    if (fd >= 0) ::close(fd);
+    Log(port + " : Invalid handle returned. Port could already be in use.");
+    throw EOpeningPortError(port + "- This port may be already in use or not present.");
   }
   if (!isatty(fd)) {
     ::close(fd);
-    FailOpen(port + " : Handle returned does not point a a comms file.",
-             port + "- Handle is not a communications port handle.", false);
+    Log(port + " : Handle returned does not point a a comms file.");
+    throw ECommsError(port + "- Handle is not a communications port handle.");
   }
   ioctl(fd, TIOCEXCL);  // keeps other users' opens out as well (root passes it)
   Handle = fd;
@@ -191,7 +183,10 @@ bool TQJComm::Read(uint8_t* buffer) {
       count += static_cast<int>(n);
       deadline = std::min(endOfRead, Clock::now() + milliseconds(ReadIntervalTimeout));
     } else if (n == 0 || (errno != EAGAIN && errno != EINTR)) {
-      break;  // the line has gone (hang-up or error)
+      // The line has gone (hang-up or error): it reads as a silent line, with
+      // the same timing, rather than as a burst of failed reads.
+      std::this_thread::sleep_until(deadline);
+      break;
     }
   }
   FlushInput(Handle);

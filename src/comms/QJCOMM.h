@@ -79,7 +79,6 @@ class TQJComm {
 
  private:
   void Log(const std::string& message);
-  [[noreturn]] void FailOpen(const std::string& logText, const std::string& message, bool portError);
   void ConfigureLine(const std::string& port);
   void ReleaseHandle();
 

@@ -25,8 +25,8 @@ std::string BoardRevisionText(uint16_t word);
 std::string BoardSerialText(uint16_t highWord, uint16_t lowWord);
 
 // Status panel lines of the analog modules.
-std::string AINHardwareStatusText(uint16_t hardwareCode);  // kind and wiring
-std::string AOTHardwareStatusText(uint16_t hardwareCode);  // kind alone
+std::string AINHardwareStatusText(uint16_t hardwareCode);           // kind and wiring
+std::string AOTHardwareStatusText(uint16_t hardwareCode);           // kind alone
 std::string AINChannelStatusText(int channel, uint16_t scaleCode);  // "AIN1: 0 to 10V"
 std::string AOTChannelStatusText(int channel, uint16_t scaleCode);  // "AOT3: 4 to 20mA, sink"
 

@@ -54,11 +54,13 @@ std::string Hex(uint32_t value, int minDigits) {
   return buffer;
 }
 
-std::vector<std::string>::size_type Limit(const std::vector<std::string>& texts, std::size_t count) {
+std::vector<std::string>::size_type Limit(const std::vector<std::string>& texts,
+                                          std::size_t count) {
   return count < texts.size() ? count : texts.size();
 }
 
-bool ParseCheckedRow(const std::vector<std::string>& texts, int32_t* dest, int32_t low, int32_t high) {
+bool ParseCheckedRow(const std::vector<std::string>& texts, int32_t* dest, int32_t low,
+                     int32_t high) {
   bool allGood = true;
   for (std::size_t i = 0; i < texts.size(); ++i) {
     int32_t value = 0;

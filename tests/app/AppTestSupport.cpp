@@ -27,9 +27,10 @@ vynsim::SimulatorOptions Options(uint16_t moduleType, uint8_t slaveAddress, cons
 }  // namespace
 
 SimulatedModule::SimulatedModule(uint16_t moduleType, uint8_t slaveAddress)
-    : sim(Options(moduleType, slaveAddress, QDir::tempPath() + "/vyn-com1-" +
-                                                QString::number(reinterpret_cast<quintptr>(this), 16) +
-                                                "-" + QString::number(getpid()))) {
+    : sim(Options(moduleType, slaveAddress,
+                  QDir::tempPath() + "/vyn-com1-" +
+                      QString::number(reinterpret_cast<quintptr>(this), 16) + "-" +
+                      QString::number(getpid()))) {
   sim.start();
   setenv("VYN708K_COM1", sim.devicePath().c_str(), 1);
 }

@@ -1,5 +1,7 @@
 // "Connect to Module": module detection, sheet sets, status panel, poll interval,
 // results-database probe, and the connects that fail.
+#include <gtest/gtest.h>
+
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
@@ -7,7 +9,6 @@
 #include <QTabWidget>
 #include <QTimeEdit>
 #include <QTimer>
-#include <gtest/gtest.h>
 
 #include "AppTestSupport.h"
 #include "app/ModuleConnection.h"
@@ -19,13 +20,15 @@ namespace {
 using namespace testing_support;
 using Sheets = std::vector<std::string>;
 
-const std::string ErrorConnecting = "Error connecting to 708K! Check slave address and Modbus connection. ";
+const std::string ErrorConnecting =
+    "Error connecting to 708K! Check slave address and Modbus connection. ";
 const std::string DatabaseWarning =
     "Unable to connect to test reports database\r\nYou will not be able to save your results.";
 
 std::vector<std::string> ChannelTexts(const TForm_VYNConfigure& form) {
   std::vector<std::string> texts;
-  for (const QLabel* label : form.Arrays.StatusChannelLabels) texts.push_back(label->text().toStdString());
+  for (const QLabel* label : form.Arrays.StatusChannelLabels)
+    texts.push_back(label->text().toStdString());
   return texts;
 }
 
@@ -36,7 +39,7 @@ struct ModuleCase {
   const char* model;
   const char* typeText;
   const char* hardwareText;
-  const char* channel1;     // first channel label, empty for DIO
+  const char* channel1;  // first channel label, empty for DIO
 };
 
 void PrintTo(const ModuleCase& c, std::ostream* os) { *os << std::hex << c.type; }
@@ -82,17 +85,31 @@ TEST_P(ConnectToEachModuleType, ProductionTestAddsItsProductionSheets) {
   EXPECT_TRUE(recorder.messages.empty()) << recorder.messages.front();
 }
 
-INSTANTIATE_TEST_SUITE_P(Types, ConnectToEachModuleType, testing::Values(
-    ModuleCase{0x0101, {"CommsSheet", "DIOSetupSheet", "PoutSetupSheet", "DIOCheckSheet"},
-               {"DIOResultsSheet"}, "708K-11 (DIO)", "Digital I/O module", "", ""},
-    ModuleCase{0x0201, {"CommsSheet", "PoutSetupSheet", "S_VinputSheet", "D_VinputSheet",
-                        "S_IinputSheet", "D_IinputSheet", "AINCheckSheet"},
-               {"AINCalSheet", "AINResultsSheet"}, "708K-12 (AIN)", "Analog input module",
-               "Voltage, single-ended", "AIN1: 0 to 10V"},
-    ModuleCase{0x0301, {"CommsSheet", "PoutSetupSheet", "VoutputSheet", "IoutputSheet",
-                        "AOTCheckSheet"},
-               {"AOTCalSheet", "AOTResultsSheet"}, "708K-13 (AOT)", "Analog output module",
-               "Voltage", "AOT1: 0 to 10V"}));
+INSTANTIATE_TEST_SUITE_P(
+    Types, ConnectToEachModuleType,
+    testing::Values(ModuleCase{0x0101,
+                               {"CommsSheet", "DIOSetupSheet", "PoutSetupSheet", "DIOCheckSheet"},
+                               {"DIOResultsSheet"},
+                               "708K-11 (DIO)",
+                               "Digital I/O module",
+                               "",
+                               ""},
+                    ModuleCase{0x0201,
+                               {"CommsSheet", "PoutSetupSheet", "S_VinputSheet", "D_VinputSheet",
+                                "S_IinputSheet", "D_IinputSheet", "AINCheckSheet"},
+                               {"AINCalSheet", "AINResultsSheet"},
+                               "708K-12 (AIN)",
+                               "Analog input module",
+                               "Voltage, single-ended",
+                               "AIN1: 0 to 10V"},
+                    ModuleCase{0x0301,
+                               {"CommsSheet", "PoutSetupSheet", "VoutputSheet", "IoutputSheet",
+                                "AOTCheckSheet"},
+                               {"AOTCalSheet", "AOTResultsSheet"},
+                               "708K-13 (AOT)",
+                               "Analog output module",
+                               "Voltage",
+                               "AOT1: 0 to 10V"}));
 
 TEST(Connect, StatusPanelTextsFollowTheModuleAndTheBrand) {
   SimulatedModule module(0x0301);
@@ -107,11 +124,11 @@ TEST(Connect, StatusPanelTextsFollowTheModuleAndTheBrand) {
   form->ConnectButtClick();
   EXPECT_EQ(form->ModelNameLabel->text(), "ZAV 5213");
   EXPECT_EQ(form->VYNHWLabel->text(), "Current");
-  EXPECT_EQ(ChannelTexts(*form),
-            (std::vector<std::string>{"AOT1: 4 to 20mA, sink", "AOT2: 0 to 10mA, source",
-                                      "AOT3: 0 to 5V", "AOT4: Scale not set", "AOT5: Scale not set",
-                                      "AOT6: 1 to 5V", "AOT7: 0 to 20mA, source",
-                                      "AOT8: 0 to 10mA, sink"}));
+  EXPECT_EQ(
+      ChannelTexts(*form),
+      (std::vector<std::string>{"AOT1: 4 to 20mA, sink", "AOT2: 0 to 10mA, source", "AOT3: 0 to 5V",
+                                "AOT4: Scale not set", "AOT5: Scale not set", "AOT6: 1 to 5V",
+                                "AOT7: 0 to 20mA, source", "AOT8: 0 to 10mA, sink"}));
   EXPECT_EQ(form->FirmwareLabel->text(), "02.10");
   EXPECT_EQ(form->PCBRevLabel->text(), "3.0");
   EXPECT_EQ(form->PCBNumLabel->text(), "001200AB");
@@ -142,9 +159,11 @@ TEST(Connect, ASilentModuleLeavesEverythingHiddenAndTheTimerAsItWas) {
   auto form = NewForm();
   form->ConnectButtClick();
   ASSERT_TRUE(form->ModbusTimer->isActive());
+  form->PageControl_VYN->setCurrentIndex(11);
 
   module.sim.setFault({vynsim::Fault::Silent});
   form->ConnectButtClick();
+  EXPECT_EQ(form->PageControl_VYN->currentIndex(), 0) << "the hidden sheet gave way to Connect";
   EXPECT_EQ(recorder.messages, std::vector<std::string>{ErrorConnecting});
   EXPECT_EQ(VisibleSheets(*form), Sheets{"ConnectSheet"});
   EXPECT_EQ(form->ModuleTypeCode, 0xFFFF);
@@ -182,8 +201,8 @@ TEST(Connect, ANewConnectStartsFromScratch) {
   module.sim.setModuleTypeWord(0x0101);
   form->ConnectButtClick();
   EXPECT_NE(form->Link.CommPort.get(), firstPort);
-  EXPECT_EQ(VisibleSheets(*form),
-            (Sheets{"ConnectSheet", "CommsSheet", "DIOSetupSheet", "PoutSetupSheet", "DIOCheckSheet"}));
+  EXPECT_EQ(VisibleSheets(*form), (Sheets{"ConnectSheet", "CommsSheet", "DIOSetupSheet",
+                                          "PoutSetupSheet", "DIOCheckSheet"}));
   EXPECT_EQ(form->VYNTypeLabel->text(), "Digital I/O module");
   EXPECT_TRUE(form->VYNHWLabel->text().isEmpty()) << "the analog module's texts are gone";
   EXPECT_TRUE(ChannelTexts(*form)[0].empty());
@@ -259,9 +278,15 @@ TEST(Connect, DatabaseWarningOnlyInProductionTestMode) {
     AINRecord.reset();
     MessageRecorder recorder;
     auto form = NewForm(c.program);
+    bool panelAndSheetsUp = false;
+    SetMessageHandler([&](const std::string& text) {
+      recorder.messages.push_back(text);
+      panelAndSheetsUp = !form->ModelNameLabel->text().isEmpty() && VisibleSheets(*form).size() > 1;
+    });
     form->ConnectButtClick();
-    EXPECT_EQ(recorder.messages, c.warned ? std::vector<std::string>{DatabaseWarning}
-                                          : std::vector<std::string>{})
+    EXPECT_EQ(panelAndSheetsUp, c.warned) << "the warning comes after the panel and the sheets";
+    EXPECT_EQ(recorder.messages,
+              c.warned ? std::vector<std::string>{DatabaseWarning} : std::vector<std::string>{})
         << c.program << " database " << c.databaseAvailable;
     EXPECT_EQ(AINRecord != nullptr, c.databaseAvailable);
     EXPECT_EQ(form->ModuleTypeCode, 0x0201) << "the connect goes on either way";

@@ -1,4 +1,6 @@
 // The control arrays: index order, the rebuild at a connect, EnableControlGroup.
+#include <gtest/gtest.h>
+
 #include <QCheckBox>
 #include <QDateEdit>
 #include <QGroupBox>
@@ -6,7 +8,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <gtest/gtest.h>
+#include <map>
 
 #include "AppTestSupport.h"
 #include "app/UnitVYN_General.h"
@@ -45,6 +47,16 @@ TEST(ControlArrays, EveryArrayHasItsShape) {
   EXPECT_EQ(rowLengths, (std::vector<std::size_t>{16, 16, 8, 8, 4, 4}));
 }
 
+TEST(ControlArrays, EveryControlNameIsUniqueInTheWindow) {
+  auto form = NewForm();
+  std::map<QString, int> uses;
+  for (const QObject* child : form->findChildren<QObject*>()) {
+    const QString name = child->objectName();
+    if (!name.isEmpty() && !name.startsWith(QLatin1String("qt_"))) ++uses[name];
+  }
+  for (const auto& [name, count] : uses) EXPECT_EQ(count, 1) << name.toStdString();
+}
+
 TEST(ControlArrays, IndexOrderFollowsTheChannelsNotTheNames) {
   auto form = NewForm();
   const ControlArrays& a = form->Arrays;
@@ -62,7 +74,7 @@ TEST(ControlArrays, IndexOrderFollowsTheChannelsNotTheNames) {
       {a.AINDiffCurrRadios[4][0], "RadioButton213"},
       {a.AOTCurrRadios[1][0], "RadioButton169"},
       {a.AOTSourceSinkRadios[8][1], "RadioButton223"},
-      {a.DIOOutputRadios[0][0], "RadioButton5"},       // ON before OFF
+      {a.DIOOutputRadios[0][0], "RadioButton5"},  // ON before OFF
       {a.DIOOutputRadios[15][1], "RadioButton74"},
       {a.AOTOutputRadios[7][0], "RadioButton203"},
       {a.AOTCalLiveRawTexts[4], "StaticText13"},

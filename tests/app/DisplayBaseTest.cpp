@@ -1,10 +1,11 @@
 // The Dec/Hex switch and the show and parse routines on real controls.
+#include <gtest/gtest.h>
+
 #include <QAction>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTabWidget>
 #include <QToolButton>
-#include <gtest/gtest.h>
 
 #include "AppTestSupport.h"
 #include "app/ValueRows.h"

@@ -1,9 +1,10 @@
 // The poll timer's tick and the module-type check.
+#include <gtest/gtest.h>
+
 #include <QLabel>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTimer>
-#include <gtest/gtest.h>
 
 #include "AppTestSupport.h"
 #include "app/ModuleConnection.h"
@@ -68,8 +69,9 @@ TEST_P(TickOnEachPage, OnlyThePolledPagesSendRequests) {
   EXPECT_TRUE(form->ModbusTimer->isActive());
 }
 
-INSTANTIATE_TEST_SUITE_P(Types, TickOnEachPage, testing::Values(
-    TickCase{0x0101, {4}}, TickCase{0x0201, {10, 11}}, TickCase{0x0301, {15, 16}}));
+INSTANTIATE_TEST_SUITE_P(Types, TickOnEachPage,
+                         testing::Values(TickCase{0x0101, {4}}, TickCase{0x0201, {10, 11}},
+                                         TickCase{0x0301, {15, 16}}));
 
 TEST_F(PollFixture, TickWhosePortCannotOpenStopsTheTimerThenTells) {
   Connect(0x0201);
@@ -119,8 +121,8 @@ TEST_F(PollFixture, TickOnAnUnpluggedModuleBlanksThePanelQuietly) {
 
 struct CheckCase {
   bool loud;
-  bool silent;         // else the module answers with another type word
-  const char* message; // shown only when loud
+  bool silent;          // else the module answers with another type word
+  const char* message;  // shown only when loud
   bool panelBlank;
   const char* label;
 };
@@ -151,11 +153,12 @@ TEST_P(CheckModuleTypeCases, ReportsAndAnswersFalse) {
   EXPECT_EQ(form->ModuleTypeInfoLabel->text().toStdString(), c.label);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, CheckModuleTypeCases, testing::Values(
-    CheckCase{true, false, "Wrong module type.", false, "Wrong module type!"},
-    CheckCase{false, false, "", false, "Wrong module type!"},
-    CheckCase{true, true, "Modbus communications lost!", true, ""},
-    CheckCase{false, true, "", true, ""}));
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CheckModuleTypeCases,
+    testing::Values(CheckCase{true, false, "Wrong module type.", false, "Wrong module type!"},
+                    CheckCase{false, false, "", false, "Wrong module type!"},
+                    CheckCase{true, true, "Modbus communications lost!", true, ""},
+                    CheckCase{false, true, "", true, ""}));
 
 }  // namespace
 }  // namespace vyn

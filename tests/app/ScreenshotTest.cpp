@@ -1,11 +1,12 @@
 // Renders the main window with each sheet in front, and the other windows, to PNG
 // files in $VYN_SCREENSHOT_DIR (skipped when it is not set).
+#include <gtest/gtest.h>
+
 #include <QDir>
 #include <QPixmap>
 #include <QTabWidget>
 #include <QTimer>
 #include <cstdlib>
-#include <gtest/gtest.h>
 
 #include "AppTestSupport.h"
 #include "app/sheets/FormVYNPulsedOut.h"
@@ -50,7 +51,9 @@ TEST(Screenshots, EverySheetAfterAConnect) {
     for (int page = 0; page < form->PageControl_VYN->count(); ++page) {
       if (!form->PageControl_VYN->isTabVisible(page)) continue;
       form->PageControl_VYN->setCurrentIndex(page);
-      Save(*form, QStringLiteral("%1-%2-%3").arg(QLatin1String(m.prefix)).arg(page, 2, 10, QLatin1Char('0'))
+      Save(*form, QStringLiteral("%1-%2-%3")
+                      .arg(QLatin1String(m.prefix))
+                      .arg(page, 2, 10, QLatin1Char('0'))
                       .arg(form->PageControl_VYN->widget(page)->objectName()));
     }
   }

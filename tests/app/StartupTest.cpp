@@ -1,4 +1,6 @@
 // The main window as start-up leaves it: sheets, status panel, titles, menus.
+#include <gtest/gtest.h>
+
 #include <QAction>
 #include <QApplication>
 #include <QDateTimeEdit>
@@ -10,7 +12,6 @@
 #include <QTimeEdit>
 #include <QTimer>
 #include <QToolButton>
-#include <gtest/gtest.h>
 
 #include "AppTestSupport.h"
 #include "app/ModuleConnection.h"
@@ -90,7 +91,8 @@ TEST(Startup, ShowingTheWindowBlanksThePanelAndClosingReturnsToConnect) {
   form->PageControl_VYN->setCurrentIndex(11);
   form->show();
   EXPECT_TRUE(form->ModelNameLabel->text().isEmpty()) << "the window's show blanks the panel";
-  form->close();
+  form->Exit1->trigger();
+  EXPECT_FALSE(form->isVisible());
   EXPECT_EQ(form->PageControl_VYN->currentIndex(), 0);
 }
 
@@ -99,9 +101,9 @@ TEST(Version, TextFromTheFourNumbers) {
     unsigned major, minor, release, build;
     const char* text;
   } cases[] = {
-      {1, 10, 0, 0, "1.10"}, {1, 10, 2, 7, "1.10.2 build 7"}, {1, 10, 0, 7, "1.10 build 7"},
-      {2, 0, 0, 0, "2.0"},   {1, 9, 3, 0, "1.9.3"},           {65535, 65535, 65535, 65535,
-                                                               "65535.65535.65535 build 65535"},
+      {1, 10, 0, 0, "1.10"},         {1, 10, 2, 7, "1.10.2 build 7"},
+      {1, 10, 0, 7, "1.10 build 7"}, {2, 0, 0, 0, "2.0"},
+      {1, 9, 3, 0, "1.9.3"},         {65535, 65535, 65535, 65535, "65535.65535.65535 build 65535"},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(FormatVersionText(c.major, c.minor, c.release, c.build), c.text);

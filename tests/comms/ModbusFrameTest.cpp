@@ -429,6 +429,37 @@ TEST(Counts, MultipleWriteRefusesOtherFunctionCodes) {
   EXPECT_TRUE(peer.requests().empty());
 }
 
+TEST(MissingPort, EveryOperationRaisesAndSendsNothing) {
+  const std::function<void(ModuleLink&)> operations[] = {
+      [](ModuleLink& l) { WriteRegister(l, 204, 1); },
+      [](ModuleLink& l) { ExecuteSaveCommand(l, 191); },
+      [](ModuleLink& l) { bool b[8]; ReadDiscreteInputs(l, 1, 8, b); },
+      [](ModuleLink& l) { bool b[8]; ReadCoils(l, 1, 8, b); },
+      [](ModuleLink& l) { uint16_t w; ReadHoldingRegisters(l, 1, 1, &w); },
+      [](ModuleLink& l) { const bool b[8] = {}; WriteCoils(l, 1, 8, b); },
+      [](ModuleLink& l) { uint16_t w; ReadInputRegisters(l, 195, 1, &w); },
+      [](ModuleLink& l) { WriteRegisters(l, 101, 1, {7}); },
+  };
+  ModuleLink link = LinkTo(TempPath("missing-port"));
+  for (size_t i = 0; i < std::size(operations); ++i) {
+    EXPECT_THROW(operations[i](link), EOpeningPortError) << "operation " << i;
+    EXPECT_FALSE(link.CommPort->IsOpen());
+  }
+}
+
+TEST(PortCycle, AnExceptionAfterTheOpenStillClosesThePort) {
+  ScriptedPeer peer(AddressValues);
+  auto port = PortOn(peer.devicePath());
+  std::vector<uint16_t> words(100);
+  std::string errorText;
+  EXPECT_THROW(PortReadHoldingRegisters(*port, 100, 1, errorText, words.data(), 100,
+                                        [] { throw std::runtime_error("stopped by the caller"); }),
+               std::runtime_error);
+  EXPECT_FALSE(port->IsOpen());
+  EXPECT_TRUE(port->Open());  // and the device is free again
+  port->Close();
+}
+
 TEST(Link, WithoutAPortRaises) {
   ModuleLink link;
   uint16_t word;

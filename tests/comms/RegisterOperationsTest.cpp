@@ -138,6 +138,7 @@ const FaultCase FaultCases[] = {
     {"WrongSlave", vynsim::Fault::WrongSlave}, {"Exception", vynsim::Fault::Exception},
     {"BadCrc", vynsim::Fault::BadCrc},         {"Truncated", vynsim::Fault::Truncated},
     {"PauseInside", vynsim::Fault::PauseInside},
+    {"StalledLine", vynsim::Fault::StalledLine},  // the request never leaves: a silent line
 };
 
 class FaultyModule : public RegisterOperations, public testing::WithParamInterface<FaultCase> {};

@@ -1,8 +1,8 @@
-#include "module/Encodings.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
+
+#include "module/Encodings.h"
 
 namespace vyn {
 namespace {
@@ -21,9 +21,9 @@ TEST(MaxPulseRate, EncodesWithAndWithoutDiv10) {
     bool div10;
     uint16_t word;
   } cases[] = {
-      {1000, false, 60000}, {1000.5, false, 60000}, {10, false, 600}, {-5, false, 0},
-      {0.5, true, 60001},   {2.5, true, 60002},     {1000, true, 61000}, {5000, true, 61000},
-      {std::nan(""), false, 60000},
+      {1000, false, 60000}, {1000.5, false, 60000}, {10, false, 600},
+      {-5, false, 0},       {0.5, true, 60001},     {2.5, true, 60002},
+      {1000, true, 61000},  {5000, true, 61000},    {std::nan(""), false, 60000},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(MaxPulseRateWord(c.rate, c.div10), c.word) << c.rate << " div10 " << c.div10;

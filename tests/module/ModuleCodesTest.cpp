@@ -1,7 +1,6 @@
-#include "module/ModuleCodes.h"
-
 #include <gtest/gtest.h>
 
+#include "module/ModuleCodes.h"
 #include "module/RegisterMap.h"
 
 namespace vyn {
@@ -13,8 +12,10 @@ TEST(HardwareConfigText, KnownCodesAndTheRest) {
     const char* kind;
     const char* wiring;
   } cases[] = {
-      {0x1101, "Voltage", ", single-ended"}, {0x1102, "Voltage", ", differential"},
-      {0x0101, "Current", ", single-ended"}, {0x0102, "Current", ", differential"},
+      {0x1101, "Voltage", ", single-ended"},
+      {0x1102, "Voltage", ", differential"},
+      {0x0101, "Current", ", single-ended"},
+      {0x0102, "Current", ", differential"},
       {0x0000, "Hardware configuration not set.", ""},
       {0x0103, "Hardware configuration not set.", ""},
       {0xFFFF, "Hardware configuration not set.", ""},
@@ -32,13 +33,13 @@ TEST(ScaleCodeText, NineCodesHaveARange) {
     const char* range;
     const char* suffix;
   } cases[] = {
-      {0x1101, "0 to 5V", ""},          {0x1102, "0 to 10V", ""},
-      {0x1103, "1 to 5V", ""},          {0x0101, "0 to 10mA", ", source"},
+      {0x1101, "0 to 5V", ""},           {0x1102, "0 to 10V", ""},
+      {0x1103, "1 to 5V", ""},           {0x0101, "0 to 10mA", ", source"},
       {0x0102, "0 to 20mA", ", source"}, {0x0103, "4 to 20mA", ", source"},
-      {0x0201, "0 to 10mA", ", sink"},  {0x0203, "4 to 20mA", ", sink"},
-      {0xFFFF, "Scale not set", ""},    {0x0000, "Scale not set", ""},
-      {0x1104, "Scale not set", ""},    {0x1100, "Scale not set", ""},
-      {0x0301, "Scale not set", ""},    {0x0001, "Scale not set", ""},
+      {0x0201, "0 to 10mA", ", sink"},   {0x0203, "4 to 20mA", ", sink"},
+      {0xFFFF, "Scale not set", ""},     {0x0000, "Scale not set", ""},
+      {0x1104, "Scale not set", ""},     {0x1100, "Scale not set", ""},
+      {0x0301, "Scale not set", ""},     {0x0001, "Scale not set", ""},
   };
   for (const auto& c : cases) {
     const ScaleCodeTexts texts = ScaleCodeText(c.code);

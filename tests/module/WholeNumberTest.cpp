@@ -1,8 +1,8 @@
-#include "module/WholeNumber.h"
-
 #include <gtest/gtest.h>
 
 #include <climits>
+
+#include "module/WholeNumber.h"
 
 namespace vyn {
 namespace {
@@ -23,14 +23,16 @@ TEST_P(WholeNumberAccepted, GivesItsValue) {
   EXPECT_EQ(ParseWholeNumber(GetParam().text), GetParam().value);
 }
 
-INSTANTIATE_TEST_SUITE_P(Texts, WholeNumberAccepted, testing::Values(
-    GoodText{"255", 255}, GoodText{"-32768", -32768}, GoodText{"+7", 7},
-    GoodText{"$FF", 255}, GoodText{"$ff", 255}, GoodText{"x1F", 31}, GoodText{"X1f", 31},
-    GoodText{"0x1f", 31}, GoodText{"0X1f", 31}, GoodText{"$00000000FF", 255},
-    GoodText{"   -12", -12}, GoodText{"  $ff", 255}, GoodText{"0", 0}, GoodText{"007", 7},
-    GoodText{"-2147483648", INT32_MIN}, GoodText{"$80000000", INT32_MIN},
-    GoodText{"2147483647", INT32_MAX}, GoodText{"$FFFFFFFF", -1}, GoodText{"-$1", -1},
-    GoodText{"-$80000000", INT32_MIN}, GoodText{"-0x10", -16}));
+INSTANTIATE_TEST_SUITE_P(
+    Texts, WholeNumberAccepted,
+    testing::Values(GoodText{"255", 255}, GoodText{"-32768", -32768}, GoodText{"+7", 7},
+                    GoodText{"$FF", 255}, GoodText{"$ff", 255}, GoodText{"x1F", 31},
+                    GoodText{"X1f", 31}, GoodText{"0x1f", 31}, GoodText{"0X1f", 31},
+                    GoodText{"$00000000FF", 255}, GoodText{"   -12", -12}, GoodText{"  $ff", 255},
+                    GoodText{"0", 0}, GoodText{"007", 7}, GoodText{"-2147483648", INT32_MIN},
+                    GoodText{"$80000000", INT32_MIN}, GoodText{"2147483647", INT32_MAX},
+                    GoodText{"$FFFFFFFF", -1}, GoodText{"-$1", -1},
+                    GoodText{"-$80000000", INT32_MIN}, GoodText{"-0x10", -16}));
 
 class WholeNumberRejected : public testing::TestWithParam<const char*> {};
 
@@ -39,9 +41,10 @@ TEST_P(WholeNumberRejected, IsNoWholeNumber) {
   EXPECT_FALSE(TryParseWholeNumber(GetParam(), value)) << '"' << GetParam() << '"';
 }
 
-INSTANTIATE_TEST_SUITE_P(Texts, WholeNumberRejected, testing::Values(
-    "", "   ", "$", "-", "+", "12 ", "- 5", "+-5", "1.5", "$123456789", "2147483648",
-    "-2147483649", "0x", "$G", "1e3", "\t5", "5x", "$-1", "99999999999999999999"));
+INSTANTIATE_TEST_SUITE_P(Texts, WholeNumberRejected,
+                         testing::Values("", "   ", "$", "-", "+", "12 ", "- 5", "+-5", "1.5",
+                                         "$123456789", "2147483648", "-2147483649", "0x", "$G",
+                                         "1e3", "\t5", "5x", "$-1", "99999999999999999999"));
 
 TEST(ParseWholeNumber, RaisesTheConversionErrorWithTheText) {
   try {
@@ -76,13 +79,18 @@ TEST_P(ValueShown, InBothBasesAndReadsBack) {
   EXPECT_EQ(ParseWholeNumber(c.hex), ParseWholeNumber(c.decimal));
 }
 
-INSTANTIATE_TEST_SUITE_P(Values, ValueShown, testing::Values(
-    ShownValue{ShowWord, 1000, "1000", "$03E8"}, ShownValue{ShowWord, 65535, "65535", "$FFFF"},
-    ShownValue{ShowWord, 0, "0", "$0000"}, ShownValue{ShowLong, 1000, "1000", "$000003E8"},
-    ShownValue{ShowLong, -1, "-1", "$FFFFFFFF"}, ShownValue{ShowInteger, -1, "-1", "$FFFFFFFF"},
-    ShownValue{ShowInteger, 65536, "65536", "$10000"}, ShownValue{ShowInteger, 255, "255", "$00FF"},
-    ShownValue{ShowSmallInt, -2, "-2", "$FFFFFFFE"}, ShownValue{ShowSmallInt, 32767, "32767", "$7FFF"},
-    ShownValue{ShowSmallInt, -32768, "-32768", "$FFFF8000"}));
+INSTANTIATE_TEST_SUITE_P(Values, ValueShown,
+                         testing::Values(ShownValue{ShowWord, 1000, "1000", "$03E8"},
+                                         ShownValue{ShowWord, 65535, "65535", "$FFFF"},
+                                         ShownValue{ShowWord, 0, "0", "$0000"},
+                                         ShownValue{ShowLong, 1000, "1000", "$000003E8"},
+                                         ShownValue{ShowLong, -1, "-1", "$FFFFFFFF"},
+                                         ShownValue{ShowInteger, -1, "-1", "$FFFFFFFF"},
+                                         ShownValue{ShowInteger, 65536, "65536", "$10000"},
+                                         ShownValue{ShowInteger, 255, "255", "$00FF"},
+                                         ShownValue{ShowSmallInt, -2, "-2", "$FFFFFFFE"},
+                                         ShownValue{ShowSmallInt, 32767, "32767", "$7FFF"},
+                                         ShownValue{ShowSmallInt, -32768, "-32768", "$FFFF8000"}));
 
 TEST(ParseRows, UncheckedRowsTurnBadEntriesIntoZero) {
   const std::vector<std::string> texts = {"65536", "-1", "abc", "$10", "99"};
@@ -124,13 +132,14 @@ TEST_P(CheckedRowParsed, ReadsEveryEntryAndReportsBadOnes) {
   EXPECT_EQ(dest, c.values);
 }
 
-INSTANTIATE_TEST_SUITE_P(Rows, CheckedRowParsed, testing::Values(
-    CheckedRow{false, {"10", "abc", "70000", "5"}, false, {10, 0, 0, 5}},
-    CheckedRow{false, {"0", "65535", "$FFFF"}, true, {0, 65535, 65535}},
-    CheckedRow{false, {"-1"}, false, {0}},
-    CheckedRow{true, {"$FFFF0000"}, false, {0}},
-    CheckedRow{true, {"-$8000", "32767"}, true, {-32768, 32767}},
-    CheckedRow{true, {"$8000"}, false, {0}}));
+INSTANTIATE_TEST_SUITE_P(
+    Rows, CheckedRowParsed,
+    testing::Values(CheckedRow{false, {"10", "abc", "70000", "5"}, false, {10, 0, 0, 5}},
+                    CheckedRow{false, {"0", "65535", "$FFFF"}, true, {0, 65535, 65535}},
+                    CheckedRow{false, {"-1"}, false, {0}},
+                    CheckedRow{true, {"$FFFF0000"}, false, {0}},
+                    CheckedRow{true, {"-$8000", "32767"}, true, {-32768, 32767}},
+                    CheckedRow{true, {"$8000"}, false, {0}}));
 
 TEST(IsBlankText, BlanksControlCharactersAndTheRest) {
   const struct {
@@ -142,9 +151,9 @@ TEST(IsBlankText, BlanksControlCharactersAndTheRest) {
       {" a", false},
       {std::string(200, ' '), true},
       {std::string(200, ' ') + "a", false},
-      {" \t", true},           // first non-blank below 32
+      {" \t", true},  // first non-blank below 32
       {"\x7F", false},
-      {"\xC3\xA9", false},     // codes of 128 and above are not blank
+      {"\xC3\xA9", false},  // codes of 128 and above are not blank
   };
   for (const auto& c : cases) EXPECT_EQ(IsBlankText(c.text), c.blank) << '"' << c.text << '"';
 }

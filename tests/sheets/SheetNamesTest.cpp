@@ -8,7 +8,10 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QSet>
+
+#include <algorithm>
 #include <QTimeEdit>
 
 #include "app/sheets/ControlNames.h"
@@ -54,6 +57,35 @@ TEST_F(SheetsTest, NoTwoControlsShareAName) {
         if (name.isEmpty() || name.startsWith("qt_")) continue;
         EXPECT_FALSE(seen.contains(name)) << name.toStdString();
         seen.insert(name);
+    }
+}
+
+// The numbered controls of the sheets form unbroken runs, each number once: a wrong
+// number in a name table shows as a gap or a repeat here.
+TEST_F(SheetsTest, NumberedControlsFormUnbrokenRuns) {
+    const struct {
+        const char* prefix;
+        const char* className;
+        std::vector<std::pair<int, int>> runs;
+    } families[] = {
+        {"RadioButton", "QRadioButton", {{4, 223}}},
+        {"CheckBox", "QCheckBox", {{1, 134}}},
+        {"StaticText", "QLabel", {{1, 80}}},
+        {"Edit", "QLineEdit", {{1, 101}, {109, 116}}},
+    };
+    for (const auto& family : families) {
+        SCOPED_TRACE(family.prefix);
+        const QRegularExpression pattern(QStringLiteral("^%1(\\d+)$").arg(family.prefix));
+        std::vector<int> found;
+        for (QWidget* widget : pages()->findChildren<QWidget*>(pattern)) {
+            EXPECT_TRUE(widget->inherits(family.className)) << widget->objectName().toStdString();
+            found.push_back(pattern.match(widget->objectName()).captured(1).toInt());
+        }
+        std::sort(found.begin(), found.end());
+        std::vector<int> expected;
+        for (const auto& [first, last] : family.runs)
+            for (int n = first; n <= last; ++n) expected.push_back(n);
+        EXPECT_EQ(found, expected);
     }
 }
 

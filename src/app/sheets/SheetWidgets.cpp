@@ -1,6 +1,5 @@
 #include "app/sheets/SheetWidgets.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDate>

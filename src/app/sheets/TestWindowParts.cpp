@@ -65,9 +65,8 @@ QTableWidget* AddTestResultGrid(QWidget* window, const TestTable& table, int col
     grid->verticalHeader()->setDefaultSectionSize(table.rowHeight);
     grid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    grid->setFrameShape(QFrame::NoFrame);
     for (int row = 0; row < kChannels; ++row) grid->setItem(row, 0, new QTableWidgetItem);
-    grid->setFixedSize(TextWidth(grid, "$FFFFFFFF") + 24, kChannels * table.rowHeight);
+    grid->setFixedSize(TextWidth(grid, "$FFFFFFFF") + 24, kChannels * table.rowHeight + 2 * grid->frameWidth());
     table.grid->addWidget(grid, TestTable::kFirstRow, column, kChannels, 1);
     return grid;
 }
