@@ -24,10 +24,12 @@ int main(int argc, char* argv[]) {
   const std::string programFileName =
       QFileInfo(QString::fromLocal8Bit(argv[0])).fileName().toStdString();
   vyn::TForm_VYNConfigure form(programFileName);
-  vyn::TForm_VYNPulsedOut pulsedOut(&form);
+  // The other windows belong to the application, not to the main window, so that
+  // their controls never answer a look-up of the main window's controls by name.
+  vyn::TForm_VYNPulsedOut pulsedOut;
   vyn::DataModule_Results = std::make_unique<vyn::TDataModule_Results>();
-  vyn::TTestAINsForm testAINs(&form);
-  vyn::TTestAOTsForm testAOTs(&form);
+  vyn::TTestAINsForm testAINs;
+  vyn::TTestAOTsForm testAOTs;
 
   form.show();
   const int status = QApplication::exec();

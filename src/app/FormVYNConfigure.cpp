@@ -60,6 +60,10 @@ constexpr SheetSetEntry SheetSetTable[] = {
 
 constexpr int SheetSetSizes[ModuleKindCount] = {5, 9, 7};
 
+// The window's size at 96 dots per inch: it fits a 1280 x 800 screen with its frame.
+constexpr int DesignWidth = 1264;
+constexpr int DesignHeight = 760;
+
 // The status column on the right of the page area, and its distance from the edges.
 constexpr int StatusColumnWidth = 300;
 constexpr int StatusColumnGap = 8;
@@ -92,7 +96,16 @@ TForm_VYNConfigure::TForm_VYNConfigure(const std::string& programFileName, QWidg
     : QMainWindow(parent) {
   setObjectName(QStringLiteral("Form_VYNConfigure"));
   CreateMenus();
+  CreatePageArea();
+  ModbusTimer = new QTimer(this);
+  ModbusTimer->setObjectName(QStringLiteral("ModbusTimer"));
+  Link.ModbusInfo = ModbusInfoLabel;
+  resize(DesignWidth, DesignHeight);
+  FormCreate(programFileName);
+  ConnectEvents();
+}
 
+void TForm_VYNConfigure::CreatePageArea() {
   auto* central = new QWidget(this);
   auto* rows = new QVBoxLayout(central);
   rows->setContentsMargins(4, 0, 4, 4);
@@ -104,34 +117,29 @@ TForm_VYNConfigure::TForm_VYNConfigure(const std::string& programFileName, QWidg
   PageControl_VYN->tabBar()->setStyle(tabStyle);
   rows->addWidget(PageControl_VYN, 1);
   setCentralWidget(central);
-  // The tab bar takes the window's whole width, so that the tabs of every sheet set
-  // fit side by side; the status column stands on the right of the page area.
-  StatusColumn = CreateStatusColumn();
-  StatusColumn->setParent(PageControl_VYN);
-  PageControl_VYN->installEventFilter(this);
-
-  ModbusTimer = new QTimer(this);
-  ModbusTimer->setObjectName(QStringLiteral("ModbusTimer"));
-  Link.ModbusInfo = ModbusInfoLabel;
 
   BuildMainWindowSheets(PageControl_VYN);
-  for (int page = 0; page < PageControl_VYN->count(); ++page) {
-    PageControl_VYN->widget(page)->setContentsMargins(0, 0, StatusColumnWidth + StatusColumnGap, 0);
-  }
-  StatusColumn->raise();
-  resize(1264, 760);
 
-  // FormCreate.
+  // The tab bar takes the window's whole width, so that the tabs of every sheet set
+  // fit side by side; the status column stands on the right of the page area, in
+  // room that every sheet leaves free.
+  StatusColumn = CreateStatusColumn();
+  StatusColumn->setParent(PageControl_VYN);
+  StatusColumn->raise();
+  for (int page = 0; page < PageControl_VYN->count(); ++page) {
+    PageControl_VYN->widget(page)->setContentsMargins(0, 0, StatusColumnWidth + StatusColumnGap,
+                                                      0);
+  }
+  PageControl_VYN->installEventFilter(this);
+}
+
+void TForm_VYNConfigure::FormCreate(const std::string& programFileName) {
   Sheet<QTimeEdit>("ModbusDropOutputTime")->setTime(QTime(0, 0));
-  QGuiApplication::setApplicationDisplayName(QString::fromLatin1(WindowTitle));
-  setWindowTitle(QString::fromLatin1(WindowTitle));
+  SetTitle(WindowTitle);
   ScaleFormForDpi(this);
   const ProgramIdentity identity = ProgramIdentityFromFileName(programFileName);
   ProductionTest = identity.productionTest;
-  if (ProductionTest) {
-    QGuiApplication::setApplicationDisplayName(QString::fromLatin1(ProductionTestTitle));
-    setWindowTitle(QString::fromLatin1(ProductionTestTitle));
-  }
+  if (ProductionTest) SetTitle(ProductionTestTitle);
   BrandIndex = identity.brandIndex;
   BuildTabSheetSets();
   HideAllSheetSets();
@@ -139,8 +147,11 @@ TForm_VYNConfigure::TForm_VYNConfigure(const std::string& programFileName, QWidg
   DisplayHex = false;
   ModuleTypeCode = NoModuleType;
   BuildControlArrays();
+}
 
-  ConnectEvents();
+void TForm_VYNConfigure::SetTitle(const char* title) {
+  QGuiApplication::setApplicationDisplayName(QString::fromLatin1(title));
+  setWindowTitle(QString::fromLatin1(title));
 }
 
 TForm_VYNConfigure::~TForm_VYNConfigure() = default;
@@ -337,6 +348,8 @@ void TForm_VYNConfigure::BuildStatusLabelArray() {
   for (QLabel* label : Arrays.StatusChannelLabels) label->clear();
 }
 
+// Every event handler runs under the default error handling: an error that escapes
+// it ends the handler and is shown with its text.
 void TForm_VYNConfigure::ConnectEvents() {
   auto handle = [this](auto method) {
     return [this, method] { RunEventHandler([&] { (this->*method)(); }); };

@@ -114,6 +114,9 @@ class TForm_VYNConfigure : public QMainWindow {
  private:
   QObject* RequireChild(const char* name, const QMetaObject& type) const;
   void CreateMenus();
+  void CreatePageArea();
+  void FormCreate(const std::string& programFileName);
+  void SetTitle(const char* title);
   QWidget* CreateDisplayBaseStrip();
   QWidget* CreateStatusColumn();
   void PlaceStatusColumn();

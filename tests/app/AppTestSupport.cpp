@@ -60,7 +60,9 @@ ResultsDatabase::ResultsDatabase(bool available) {
 
 ResultsDatabase::~ResultsDatabase() {
   DataModule_Results.reset();
-  unsetenv("VYN708K_DATABASES");
+  for (const char* name : {"VYN708K_DATABASES", "XDG_DATA_HOME", "XDG_CONFIG_HOME"}) {
+    unsetenv(name);
+  }
 }
 
 std::unique_ptr<TForm_VYNConfigure> NewForm(const std::string& programFileName) {

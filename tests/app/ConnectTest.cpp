@@ -2,6 +2,7 @@
 // results-database probe, and the connects that fail.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
@@ -12,6 +13,7 @@
 
 #include "AppTestSupport.h"
 #include "app/ModuleConnection.h"
+#include "app/UnitVYN_Comms.h"
 #include "results/VYN_Database.h"
 
 namespace vyn {
@@ -191,6 +193,7 @@ TEST(Connect, AMissingPortShowsThePortErrorAndNoSheets) {
   EXPECT_FALSE(form->ModbusTimer->isActive());
   EXPECT_FALSE(form->UpdateStatusBut->isVisibleTo(form.get()));
   EXPECT_EQ(form->Link.CommPort->PortIndex, 1);
+  EXPECT_EQ(QApplication::overrideCursor(), nullptr) << "the busy cursor is gone after the error";
 }
 
 TEST(Connect, ANewConnectStartsFromScratch) {
@@ -260,6 +263,26 @@ TEST(Connect, OutputTimeoutPicker) {
   module.sim.setHoldingRegister(204, 62);
   form->ConnectButtClick();
   EXPECT_EQ(picker->time(), QTime(0, 0, 2));
+}
+
+TEST(Connect, ReadsThatFailShowTheTextsOfZeroWords) {
+  SimulatedModule module(0x0201);
+  MessageRecorder recorder;
+  auto form = NewForm();
+  form->ConnectButtClick();
+  module.sim.setFault({vynsim::Fault::Silent});
+
+  ReadCommsSettings(*form);
+  for (const char* name : {"ModbusDropOutputTime", "Label146", "Label158"}) {
+    EXPECT_TRUE(form->Sheet<QWidget>(name)->isHidden()) << name;
+  }
+  EXPECT_TRUE(ShowModuleIdentity(*form));
+  EXPECT_EQ(form->FirmwareLabel->text(), "00.00");
+  EXPECT_EQ(form->PCBRevLabel->text(), "0.0");
+  EXPECT_EQ(form->PCBNumLabel->text(), "00000000");
+  EXPECT_EQ(form->VYNHWLabel->text(), "Hardware configuration not set.");
+  EXPECT_EQ(ChannelTexts(*form)[7], "AIN8: Scale not set");
+  EXPECT_TRUE(recorder.messages.empty());
 }
 
 TEST(Connect, DatabaseWarningOnlyInProductionTestMode) {
