@@ -7,7 +7,7 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${VYN_BUILD_DIR:-$root/build}
-VYN_WERROR=OFF "$root/scripts/build.sh" >/dev/null
+"$root/scripts/build.sh" >/dev/null
 
 rundir=$(mktemp -d "${TMPDIR:-/tmp}/vyn708k.XXXXXX")
 "$build/sim/vyn708k-sim" --link "$rundir/COM1" "$@" >"$rundir/sim.log" 2>&1 &
@@ -20,13 +20,9 @@ export VYN708K_COM1="$rundir/COM1"
 
 app="$build/src/app/vyn708k"
 [ "${VYN_PRODUCTION_TEST:-0}" = 1 ] && app="$build/src/app/vyn708kT.exe"
-if [ -x "$app" ]; then
-  if [ -z "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
-    echo "No display: running the tool under Xvfb." >&2
-    xvfb-run -a -s "-screen 0 1280x800x24" "$app"
-  else
-    "$app"
-  fi
+if [ -z "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
+  echo "No display: running the tool under Xvfb." >&2
+  xvfb-run -a -s "-screen 0 1280x800x24" "$app"
 else
-  "$build/tools/vyn708k-probe" COM1
+  "$app"
 fi

@@ -30,6 +30,8 @@ int main(int argc, char* argv[]) {
   vyn::DataModule_Results = std::make_unique<vyn::TDataModule_Results>();
   vyn::TTestAINsForm testAINs;
   vyn::TTestAOTsForm testAOTs;
+  vyn::ScaleFormForDpi(&testAINs);
+  vyn::ScaleFormForDpi(&testAOTs);
 
   form.show();
   const int status = QApplication::exec();
