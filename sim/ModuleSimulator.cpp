@@ -134,6 +134,10 @@ void ModuleSimulator::Impl::resetContext() {
   if (ctx) modbus_free(ctx);
   ctx = fresh;
   modbus_set_byte_timeout(ctx, 0, 200000);
+  // serve() calls modbus_receive only once the line has data; should that data
+  // be flushed away meanwhile, give up rather than wait for ever (stop() could
+  // not end the thread then).
+  modbus_set_indication_timeout(ctx, 0, 500000);
   if (pty) modbus_set_socket(ctx, pty->masterFd());
 }
 

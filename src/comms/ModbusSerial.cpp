@@ -153,7 +153,9 @@ bool TModbusMaster::AnswerIsWhole(int frameLength) const {
 // whole answer's length for the request's function code.
 bool TModbusMaster::CheckAnswer(uint8_t slave, uint8_t functionCode, int frameLength,
                                 std::string& errorText) {
-  if (ReceiveResponseAddress() != slave) {
+  // A lone address byte followed by silence is an answer cut short, not one
+  // with another function code.
+  if (ReceiveResponseAddress() != slave || ResponseLength < 2) {
     errorText = InvalidResponseText;
     return false;
   }

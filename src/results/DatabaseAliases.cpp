@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QTextStream>
 #include <map>
 
@@ -23,6 +24,16 @@ QString XdgDir(const char* variable, const QString& fallbackUnderHome) {
 }
 
 [[noreturn]] void Fail(const QString& text) { throw EDatabaseError(text.toStdString()); }
+
+// Whether the driver's connect options (separated by ";" or, as libpq reads
+// them, by spaces) hand it a password.
+bool NamesPassword(const QString& connectOptions) {
+  static const QRegularExpression separators(QStringLiteral("[;\\s]+"));
+  for (const QString& option : connectOptions.split(separators, Qt::SkipEmptyParts)) {
+    if (option.section(u'=', 0, 0).trimmed().compare(u"password", Qt::CaseInsensitive) == 0) return true;
+  }
+  return false;
+}
 
 // The entries of one section of an INI file: "key=value" lines under
 // "[section]", names and keys without regard to case, ";" or "#" lines as comments.
@@ -61,7 +72,8 @@ QString Required(const Section& section, const QString& key, const QString& wher
 }  // namespace
 
 std::optional<QString> AliasesFilePath() {
-  if (qEnvironmentVariableIsSet("VYN708K_DATABASES")) return EnvPath("VYN708K_DATABASES");
+  // An empty variable names no file, as for the XDG variables.
+  if (const QString named = EnvPath("VYN708K_DATABASES"); !named.isEmpty()) return named;
   const QString path = XdgDir("XDG_CONFIG_HOME", ".config") + "/vyn708k/databases.ini";
   if (QFileInfo::exists(path)) return path;
   return std::nullopt;
@@ -88,13 +100,13 @@ DatabaseSettings ReadAlias(const QString& aliasesFile, const std::string& alias)
     const QString file = Required(ini, "file", where);
     s.File = QDir::cleanPath(info.absoluteDir().absoluteFilePath(QDir::fromNativeSeparators(file)));
   } else if (s.Driver == "QPSQL") {
-    if (ini.count("password")) {
+    s.ConnectOptions = Entry(ini, "connect_options");
+    if (ini.count("password") || NamesPassword(s.ConnectOptions)) {
       Fail(where + ": passwords are not read from the aliases file; put them in ~/.pgpass or PGPASSFILE");
     }
     s.Host = Entry(ini, "host");
     s.DatabaseName = Required(ini, "database", where);
     s.User = Entry(ini, "user");
-    s.ConnectOptions = Entry(ini, "connect_options");
     if (const QString port = Entry(ini, "port"); !port.isEmpty()) {
       bool ok = false;
       s.Port = port.toInt(&ok);

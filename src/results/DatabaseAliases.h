@@ -1,7 +1,7 @@
 #pragma once
 // How the database layer finds a database by its alias ("VYN_708K_Log").
 //
-// The aliases file is the one named by VYN708K_DATABASES, else
+// The aliases file is the one named by VYN708K_DATABASES (when not empty), else
 // $XDG_CONFIG_HOME/vyn708k/databases.ini (~/.config when unset). It holds one
 // INI section per alias ("; comment" lines allowed), either
 //
@@ -21,7 +21,8 @@
 //   connect_options=sslmode=require
 //
 // A relative SQLite file is relative to the aliases file's folder; the file
-// must exist. PostgreSQL passwords are never kept here: libpq reads them from
+// must exist. PostgreSQL passwords are never kept here (neither as password=
+// nor inside connect_options, both refused): libpq reads them from
 // ~/.pgpass, PGPASSFILE or a service file. With no aliases file at all, every
 // alias means the embedded default: the SQLite file
 // $XDG_DATA_HOME/vyn708k/<alias>.sqlite (~/.local/share when unset), created

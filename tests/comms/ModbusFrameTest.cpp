@@ -2,6 +2,7 @@
 // byte for byte, how each kind of answer is taken, and the block layer.
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <fstream>
@@ -153,6 +154,8 @@ const AnswerCase ReadAnswerCases[] = {
     {"ByteCountOfTwoRegisters",  // a whole frame with a good CRC, but too short for 8 registers
      [](const Bytes&) { return PeerReply{WithCrc({0x64, 0x03, 0x04, 0x12, 0x34, 0xAB, 0xCD})}; },
      false, "Invalid or no response."},
+    {"OnlyTheSlaveAddress", [](const Bytes&) { return PeerReply{{0x64}}; }, false,
+     "Invalid or no response."},
     {"PauseAfterTheFourthByte",
      [](const Bytes& r) { return PeerReply{GoodAnswer(r, EightWords), 0, 4, 150}; }, false,
      "Invalid or no response."},
@@ -292,7 +295,7 @@ struct RecordingSink : ModbusInfoSink {
 };
 
 TEST(ReadCoilsStatus, ShowsModbusErrorOnFailureAndBlanksItOnTheNextRead) {
-  bool fail = true;
+  std::atomic<bool> fail = true;  // read by the peer's thread
   ScriptedPeer peer([&fail](const Bytes& r) {
     return PeerReply{fail ? WithCrc({0x64, 0x81, 0x02}) : GoodAnswer(r, {0x01})};
   });

@@ -10,6 +10,7 @@
 
 #include "TestStore.h"
 #include "module/Messages.h"
+#include "results/DatabaseAliases.h"
 #include "results/ResultsSchema.h"
 #include "results/VYN_Database.h"
 
@@ -47,18 +48,6 @@ int RowCount(const QString& file, const QString& table) {
 
 class Aliases : public ::testing::Test {
  protected:
-  void SetUp() override {
-    DataModule_Results = std::make_unique<TDataModule_Results>();
-    oldHandler_ = SetMessageHandler([this](const std::string& text) { messages_.push_back(text); });
-  }
-  void TearDown() override {
-    AINRecord.reset();
-    AOTRecord.reset();
-    DIORecord.reset();
-    DataModule_Results.reset();
-    SetMessageHandler(oldHandler_);
-  }
-
   QString Path(const QString& relative) const { return dir_.filePath(relative); }
 
   // Characters that must survive the file name's way into an SQLite URI.
@@ -67,8 +56,7 @@ class Aliases : public ::testing::Test {
   ScopedEnv config_{"XDG_CONFIG_HOME", dir_.filePath("config")};
   ScopedEnv data_{"XDG_DATA_HOME", dir_.filePath("data")};
   ScopedEnv named_{"VYN708K_DATABASES", QString()};
-  std::vector<std::string> messages_;
-  MessageHandler oldHandler_;
+  ResultsModuleForTest results_;
 };
 
 TEST_F(Aliases, WithoutAliasesFileTheDefaultFileIsMadeWithTheTables) {
@@ -84,9 +72,10 @@ TEST_F(Aliases, WithoutAliasesFileTheDefaultFileIsMadeWithTheTables) {
       << "no scratch file is left behind";
 }
 
-TEST_F(Aliases, UnsetXdgVariablesFallBackToTheHomeFolders) {
+TEST_F(Aliases, UnsetOrEmptyVariablesFallBackToTheHomeFolders) {
   ScopedEnv noConfig("XDG_CONFIG_HOME", QString());
   ScopedEnv noData("XDG_DATA_HOME", QString());
+  ScopedEnv emptyNamed("VYN708K_DATABASES", QString(""));  // names no file
   ASSERT_TRUE(ProbeResultsDatabase());
   EXPECT_TRUE(QFile::exists(Path("home/.local/share/vyn708k/VYN_708K_Log.sqlite")));
 
@@ -111,23 +100,32 @@ TEST_F(Aliases, AliasesFileNamesTheFileRelativeToItsFolder) {
 
 struct RefusedAliases {
   const char* Case;
-  QByteArray Text;  // the aliases file's content
+  QByteArray Text;        // the aliases file's content
+  bool RefusedOnReading;  // refused by the file's own content, before any connect is tried
 };
 
 TEST_F(Aliases, AliasesTheEngineCannotUseMakeTheProbeFail) {
   const RefusedAliases cases[] = {
-      {"name missing", "[VYN_708K_Logs]\ndriver=QSQLITE\nfile=a.sqlite\n"},
-      {"file missing", "[VYN_708K_Log]\ndriver=QSQLITE\nfile=absent.sqlite\n"},
-      {"no file given", "[VYN_708K_Log]\ndriver=QSQLITE\n"},
-      {"unknown driver", "[VYN_708K_Log]\ndriver=QODBC\nfile=a.sqlite\n"},
-      {"password kept", "[VYN_708K_Log]\ndriver=QPSQL\nhost=127.0.0.1\ndatabase=r\nuser=u\npassword=secret\n"},
-      {"bad port", "[VYN_708K_Log]\ndriver=QPSQL\nhost=127.0.0.1\nport=70000\ndatabase=r\n"},
-      {"nothing listening", "[VYN_708K_Log]\ndriver=QPSQL\nhost=127.0.0.1\nport=1\ndatabase=r\n"},
+      {"name missing", "[VYN_708K_Logs]\ndriver=QSQLITE\nfile=a.sqlite\n", true},
+      {"file missing", "[VYN_708K_Log]\ndriver=QSQLITE\nfile=absent.sqlite\n", false},
+      {"no file given", "[VYN_708K_Log]\ndriver=QSQLITE\n", true},
+      {"unknown driver", "[VYN_708K_Log]\ndriver=QODBC\nfile=a.sqlite\n", true},
+      {"password kept", "[VYN_708K_Log]\ndriver=QPSQL\nhost=127.0.0.1\ndatabase=r\nuser=u\npassword=secret\n", true},
+      {"password in the driver's options",
+       "[VYN_708K_Log]\ndriver=QPSQL\nhost=127.0.0.1\ndatabase=r\nconnect_options=sslmode=disable PassWord=secret\n",
+       true},
+      {"bad port", "[VYN_708K_Log]\ndriver=QPSQL\nhost=127.0.0.1\nport=70000\ndatabase=r\n", true},
+      {"nothing listening", "[VYN_708K_Log]\ndriver=QPSQL\nhost=127.0.0.1\nport=1\ndatabase=r\n", false},
   };
   const QString aliases = Path("named/databases.ini");
   ScopedEnv named("VYN708K_DATABASES", aliases);
   for (const auto& c : cases) {
     WriteText(aliases, c.Text);
+    if (c.RefusedOnReading) {
+      EXPECT_THROW(ReadAlias(aliases, ResultsDatabaseName), EDatabaseError) << c.Case;
+    } else {
+      EXPECT_NO_THROW(ReadAlias(aliases, ResultsDatabaseName)) << c.Case;
+    }
     EXPECT_FALSE(ProbeResultsDatabase()) << c.Case;
     EXPECT_FALSE(DataModule_Results->VYN_Database.Connected()) << c.Case;
   }
@@ -136,7 +134,7 @@ TEST_F(Aliases, AliasesTheEngineCannotUseMakeTheProbeFail) {
   EXPECT_FALSE(AINRecord) << "no probe succeeded";
   EXPECT_EQ(QDir(Path("named")).entryList(QDir::Files), QStringList{}) << "no database file was made";
   EXPECT_FALSE(QFile::exists(Path("data/vyn708k/VYN_708K_Log.sqlite")));
-  EXPECT_TRUE(messages_.empty());
+  EXPECT_TRUE(results_.Messages.empty());
 }
 
 TEST_F(Aliases, TwoProcessesStartingWithoutDatabaseShareOneNewFile) {

@@ -86,26 +86,18 @@ TEST(PostgresServer, StoppedBetweenTwoSavesThenBack) {
   if (const auto reason = TestStore::Unavailable(Backend::PostgreSQL); !reason.empty()) GTEST_SKIP() << reason;
   OwnServer server;
   ScopedEnv aliases("VYN708K_DATABASES", server.Aliases());
-  std::vector<std::string> messages;
-  const MessageHandler old = SetMessageHandler([&](const std::string& text) { messages.push_back(text); });
-  DataModule_Results = std::make_unique<TDataModule_Results>();
+  ResultsModuleForTest results;
 
   ASSERT_TRUE(ProbeResultsDatabase()) << "the server's tables come from db/schema.sql";
   AINRecord->SERIAL_NO = "0000BEEF";
   EXPECT_TRUE(AINRecord->SaveToDatabase());
   server.Pause();
   EXPECT_FALSE(AINRecord->SaveToDatabase());
-  EXPECT_EQ(messages, std::vector<std::string>{"Unable to connect to database!"});
+  EXPECT_EQ(results.Messages, std::vector<std::string>{"Unable to connect to database!"});
   EXPECT_FALSE(DataModule_Results->VYN_Database.Connected());
   server.Resume();
   EXPECT_TRUE(AINRecord->SaveToDatabase());
   EXPECT_EQ(CountRows(server.Aliases(), "0000BEEF"), 2);
-
-  AINRecord.reset();
-  AOTRecord.reset();
-  DIORecord.reset();
-  DataModule_Results.reset();
-  SetMessageHandler(old);
 }
 
 }  // namespace

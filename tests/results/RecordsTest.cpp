@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "FilledRecords.h"
 #include "results/ColumnValues.h"
 #include "results/DataRecords.h"
 #include "results/ResultColumns.h"
@@ -15,33 +16,22 @@ bool IsIdentityColumn(const std::string& name) {
   return name == "SERIAL_NO" || name == "DATE_FLD" || name == "TECHNICIAN" || name == "BOARD_REV";
 }
 
-// Every column's value before and after Clear: only the identity fields change.
+// Every column's value before and after Clear on a record with every field
+// filled: only the identity fields change.
 template <class Record>
-void ExpectClearResetsOnlyIdentity(const ResultColumnList<Record>& columns) {
-  Record record;
-  // Give every field a value that differs from the starting one.
-  record.SERIAL_NO = "S";
-  record.DATE_FLD = 45000.5;
-  record.TECHNICIAN = "T";
-  record.BOARD_REV = "B";
-  record.FWARE_REV = "F";
-  record.COMMENTS_DIN = "C";
-  record.DOT_RESULT = true;
-  record.PoutTime[8] = "00:00:08";
-  record.PoutCPASS[1] = true;
-  if constexpr (std::is_base_of_v<TAnalogConfigRecord, Record>) {
-    record.Test[12].Reading[8] = "9.9";
-    record.ANALOG_CONFIG = "A";
-  }
-  if constexpr (std::is_same_v<Record, TAINConfigRecord>) {
-    record.VIN_OFFSET[1] = -5;
-    record.D_IIN_SPAN[8] = 60000;
-  }
+void ExpectClearResetsOnlyIdentity(const test::RecordKind& kind, const ResultColumnList<Record>& columns) {
+  SCOPED_TRACE(kind.Name);
+  test::ExpectedRow unused;
+  const auto made = kind.MakeFilled(unused);
+  Record record = dynamic_cast<const Record&>(*made);
+  record.TECHNICIAN = "T";  // never written by the sheets, but Clear must reset it too
+  if constexpr (std::is_same_v<Record, TAINConfigRecord>) record.KDR_SCALING = true;
   const Record before = record;
   record.Clear();
   for (const auto& column : columns) {
     const ColumnValue now = column.Value(record);
     if (IsIdentityColumn(column.Name)) {
+      EXPECT_NE(column.Value(before), column.Value(Record{})) << column.Name << " was not filled";
       EXPECT_EQ(now, column.Value(Record{})) << column.Name << " is not reset";
     } else {
       EXPECT_EQ(now, column.Value(before)) << column.Name << " changed";
@@ -50,9 +40,9 @@ void ExpectClearResetsOnlyIdentity(const ResultColumnList<Record>& columns) {
 }
 
 TEST(Records, ClearResetsOnlySerialDateTechnicianAndBoardRevision) {
-  ExpectClearResetsOnlyIdentity(DIOResultColumns());
-  ExpectClearResetsOnlyIdentity(AOTResultColumns());
-  ExpectClearResetsOnlyIdentity(AINResultColumns());
+  ExpectClearResetsOnlyIdentity(test::DIOKind(), DIOResultColumns());
+  ExpectClearResetsOnlyIdentity(test::AOTKind(), AOTResultColumns());
+  ExpectClearResetsOnlyIdentity(test::AINKind(), AINResultColumns());
 }
 
 TEST(Records, BaseRecordSavesNothing) {

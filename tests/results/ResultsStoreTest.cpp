@@ -19,16 +19,6 @@ class ResultsStore : public ::testing::TestWithParam<Backend> {
     if (const auto reason = TestStore::Unavailable(GetParam()); !reason.empty()) GTEST_SKIP() << reason;
     store_ = TestStore::Make(GetParam());
     aliases_ = std::make_unique<ScopedEnv>("VYN708K_DATABASES", store_->AliasesFile());
-    DataModule_Results = std::make_unique<TDataModule_Results>();
-    oldHandler_ = SetMessageHandler([this](const std::string& text) { messages_.push_back(text); });
-  }
-
-  void TearDown() override {
-    AINRecord.reset();
-    AOTRecord.reset();
-    DIORecord.reset();
-    DataModule_Results.reset();
-    SetMessageHandler(oldHandler_);
   }
 
   void ExpectEverythingClosed() {
@@ -41,8 +31,7 @@ class ResultsStore : public ::testing::TestWithParam<Backend> {
 
   std::unique_ptr<TestStore> store_;
   std::unique_ptr<ScopedEnv> aliases_;
-  std::vector<std::string> messages_;
-  MessageHandler oldHandler_;
+  ResultsModuleForTest results_;  // last: closed before the store goes
 };
 
 const RecordKind* Kinds[] = {&DIOKind(), &AOTKind(), &AINKind()};
@@ -77,7 +66,7 @@ TEST_P(ResultsStore, SaveSetsEveryColumnOfItsListAndNothingElse) {
     EXPECT_TRUE(rows[0].value("NOT_OURS").isNull());
     ExpectEverythingClosed();
   }
-  EXPECT_TRUE(messages_.empty());
+  EXPECT_TRUE(results_.Messages.empty());
 }
 
 TEST_P(ResultsStore, RecordSavedRightAfterItWasMadeStoresStartingValues) {
@@ -124,10 +113,10 @@ TEST_P(ResultsStore, MissingColumnEndsTheSaveWithTheMessageAndNoRow) {
   store_->CreateTables(drops);
   for (const auto& c : cases) {
     SCOPED_TRACE(c.Kind.Name);
-    messages_.clear();
+    results_.Messages.clear();
     ExpectedRow expected;
     EXPECT_FALSE(c.Kind.MakeFilled(expected)->SaveToDatabase());
-    EXPECT_EQ(messages_, DatabaseMessage);
+    EXPECT_EQ(results_.Messages, DatabaseMessage);
     EXPECT_TRUE(store_->Rows(c.Kind.Table).empty());
     ExpectEverythingClosed();
   }
@@ -150,7 +139,7 @@ TEST_P(ResultsStore, SaveWhileUnreachableAddsNothingAndWorksOnceBack) {
   auto record = AOTKind().MakeFilled(expected);
   store_->SetReachable(false);
   EXPECT_FALSE(record->SaveToDatabase());
-  EXPECT_EQ(messages_, DatabaseMessage);
+  EXPECT_EQ(results_.Messages, DatabaseMessage);
   ExpectEverythingClosed();
   store_->SetReachable(true);
   EXPECT_TRUE(store_->Rows(AOTKind().Table).empty());
@@ -158,7 +147,7 @@ TEST_P(ResultsStore, SaveWhileUnreachableAddsNothingAndWorksOnceBack) {
   const auto rows = store_->Rows(AOTKind().Table);
   ASSERT_EQ(rows.size(), 1u);
   ExpectColumn(rows[0], "VOT_OFFSET1", -32768);
-  EXPECT_EQ(messages_.size(), 1u);
+  EXPECT_EQ(results_.Messages.size(), 1u);
 }
 
 TEST_P(ResultsStore, ProbeMakesNewEmptyRecordsAndClosesEverything) {
@@ -171,7 +160,7 @@ TEST_P(ResultsStore, ProbeMakesNewEmptyRecordsAndClosesEverything) {
   ASSERT_TRUE(ProbeResultsDatabase());
   EXPECT_EQ(AINRecord->FWARE_REV, "");
   EXPECT_FALSE(DIORecord->PinRatePass[4]);
-  EXPECT_TRUE(messages_.empty());
+  EXPECT_TRUE(results_.Messages.empty());
 }
 
 TEST_P(ResultsStore, FailedProbeKeepsTheRecordsAsTheyWere) {
@@ -187,7 +176,7 @@ TEST_P(ResultsStore, FailedProbeKeepsTheRecordsAsTheyWere) {
   store_->Exec("DROP TABLE \"VYN-708K-Log\"");
   EXPECT_FALSE(ProbeResultsDatabase());
   ExpectEverythingClosed();
-  EXPECT_TRUE(messages_.empty()) << "the probe shows nothing itself";
+  EXPECT_TRUE(results_.Messages.empty()) << "the probe shows nothing itself";
   ASSERT_TRUE(AOTRecord);
   EXPECT_EQ(AOTRecord->SERIAL_NO, "kept");
   EXPECT_TRUE(AOTRecord->SaveToDatabase());
@@ -198,7 +187,7 @@ TEST_P(ResultsStore, MissingDigitalTableShowsOnlyAtItsSave) {
   store_->CreateTables({"DROP TABLE \"VYN-708K-11-Log\""});
   ASSERT_TRUE(ProbeResultsDatabase());
   EXPECT_FALSE(DIORecord->SaveToDatabase());
-  EXPECT_EQ(messages_, DatabaseMessage);
+  EXPECT_EQ(results_.Messages, DatabaseMessage);
   ExpectEverythingClosed();
   EXPECT_TRUE(AINRecord->SaveToDatabase());
   EXPECT_EQ(store_->Rows(AINKind().Table).size(), 1u);

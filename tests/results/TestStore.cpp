@@ -181,6 +181,19 @@ std::vector<QSqlRecord> TestStore::Rows(const QString& table) {
   return rows;
 }
 
+ResultsModuleForTest::ResultsModuleForTest()
+    : oldHandler_(SetMessageHandler([this](const std::string& text) { Messages.push_back(text); })) {
+  DataModule_Results = std::make_unique<TDataModule_Results>();
+}
+
+ResultsModuleForTest::~ResultsModuleForTest() {
+  AINRecord.reset();
+  AOTRecord.reset();
+  DIORecord.reset();
+  DataModule_Results.reset();
+  SetMessageHandler(oldHandler_);
+}
+
 QString AsText(const QVariant& value) {
   if (value.typeId() == QMetaType::QDateTime) return value.toDateTime().toString(u"yyyy-MM-dd hh:mm:ss.zzz");
   return value.toString();

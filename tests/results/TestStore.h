@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "module/Messages.h"
+
 namespace vyn::test {
 
 enum class Backend { SQLite, PostgreSQL };
@@ -56,6 +58,22 @@ class TestStore {
   QTemporaryDir dir_;
   QString aliasesFile_;
   QString connection_;
+};
+
+// The results data module and no records, with the messages shown recorded,
+// for the life of the object; then no module, no records and the message
+// handler put back, however the test ended.
+class ResultsModuleForTest {
+ public:
+  ResultsModuleForTest();
+  ~ResultsModuleForTest();
+  ResultsModuleForTest(const ResultsModuleForTest&) = delete;
+  ResultsModuleForTest& operator=(const ResultsModuleForTest&) = delete;
+
+  std::vector<std::string> Messages;
+
+ private:
+  MessageHandler oldHandler_;
 };
 
 // The column's value as text, a date-time as "yyyy-MM-dd hh:mm:ss.zzz".
