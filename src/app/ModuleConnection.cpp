@@ -6,6 +6,7 @@
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTimer>
+#include <algorithm>
 
 #include "app/BusyCursor.h"
 #include "app/FormVYNConfigure.h"
@@ -40,8 +41,14 @@ int ItemIndex(const TForm_VYNConfigure& form, const char* box) {
   return form.Sheet<QComboBox>(box)->currentIndex();
 }
 
+// The address as the spin edit's text shows it, also while the operator is still
+// typing: within its bounds, and its minimum while the text is no number.
 uint8_t SlaveAddressOnSheet(const TForm_VYNConfigure& form) {
-  return static_cast<uint8_t>(form.Sheet<QSpinBox>("SpinEdit_SlaveAddress")->value());
+  const auto* box = form.Sheet<QSpinBox>("SpinEdit_SlaveAddress");
+  bool isNumber = false;
+  const int typed = box->cleanText().trimmed().toInt(&isNumber);
+  const int address = isNumber ? std::clamp(typed, box->minimum(), box->maximum()) : box->minimum();
+  return static_cast<uint8_t>(address);
 }
 
 std::unique_ptr<TQJComm> NewPortFromConnectSheet(const TForm_VYNConfigure& form) {

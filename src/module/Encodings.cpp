@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "module/WholeNumber.h"
+
 namespace vyn {
 
 double RoundHalfEven(double value) {
@@ -33,6 +35,11 @@ uint16_t TimeUnitsFromSeconds(int seconds) {
   const double units = RoundHalfEven(seconds * 1000 / 32.0);
   if (units > 0xFFFF) return 0xFFFF;
   return static_cast<uint16_t>(std::max(units, 0.0));
+}
+
+uint16_t BaudRateWord(std::string_view baudText) {
+  const std::size_t kept = baudText.size() > 2 ? baudText.size() - 2 : 0;
+  return static_cast<uint16_t>(ParseWholeNumber(baudText.substr(0, kept)));
 }
 
 uint16_t ParityStopWord(int parityIndex, int stopBits) {

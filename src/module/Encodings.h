@@ -2,6 +2,7 @@
 // Encodings of the module's setting words, and the arithmetic around them.
 // Rounding is to the nearest whole number, halves to the even neighbour.
 #include <cstdint>
+#include <string_view>
 
 namespace vyn {
 
@@ -21,6 +22,11 @@ MaxPulseRate DecodeMaxPulseRate(uint16_t word);
 constexpr int MaxPickerSeconds = 34 * 60 + 57;  // the longest whole-second time that fits
 int SecondsFromTimeUnits(uint16_t units);
 uint16_t TimeUnitsFromSeconds(int seconds);  // above 65535 units gives $FFFF
+
+// Register 202: the baud rate / 100, read from the baud item's text without its last
+// two characters ("9600" gives 96, "115200" 1152). A text that leaves no whole number
+// raises the conversion error of ParseWholeNumber with the shortened text.
+uint16_t BaudRateWord(std::string_view baudText);
 
 // Register 203: parity index (0 none, 1 odd, 2 even) twice, stop bits (1, 2) twice.
 uint16_t ParityStopWord(int parityIndex, int stopBits);

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <QLabel>
+#include <QLineEdit>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTimer>
@@ -106,6 +107,20 @@ TEST_F(PollFixture, TickFollowsASlaveAddressChangedAfterTheConnect) {
   EXPECT_EQ(form->ModuleTypeInfoLabel->text(), "Wrong module type!");
   EXPECT_TRUE(recorder.messages.empty()) << "the poll's check is quiet";
   EXPECT_TRUE(form->ModbusTimer->isActive());
+}
+
+TEST_F(PollFixture, TickWhileTheAddressIsRetypedTalksToTheLowestAddress) {
+  Connect(0x0201);
+  ShowPage(11);
+  module->sim.setSlaveAddress(1);
+  auto* box = form->Sheet<QSpinBox>("SpinEdit_SlaveAddress");
+  box->findChild<QLineEdit*>()->setText("");
+  ASSERT_EQ(box->value(), 100) << "the spin box itself keeps its last value";
+  form->ModbusTimerTimer();
+  const auto requests = module->sim.requests();
+  ASSERT_FALSE(requests.empty());
+  EXPECT_EQ(requests.front().slave, 1);
+  EXPECT_TRUE(form->ModuleTypeInfoLabel->text().isEmpty()) << "the module at 1 answered";
 }
 
 TEST_F(PollFixture, TickOnAnUnpluggedModuleBlanksThePanelQuietly) {

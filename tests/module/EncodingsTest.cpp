@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "module/Encodings.h"
+#include "module/WholeNumber.h"
 
 namespace vyn {
 namespace {
@@ -60,6 +61,16 @@ TEST(ParityStopWord, PPSS) {
   EXPECT_EQ(ParityStopWord(1, 2), 0x1122);
   EXPECT_EQ(ParityStopWord(2, 1), 0x2211);
   EXPECT_EQ(ParityStopWord(2, 2), 0x2222);
+}
+
+TEST(BaudRateWord, TheItemTextWithoutItsLastTwoDigits) {
+  const struct {
+    const char* text;
+    uint16_t word;
+  } cases[] = {{"1200", 12}, {"9600", 96}, {"14400", 144}, {"76800", 768}, {"115200", 1152}};
+  for (const auto& c : cases) EXPECT_EQ(BaudRateWord(c.text), c.word) << c.text;
+  EXPECT_THROW(BaudRateWord("96"), EConvertError) << "nothing left to read";
+  EXPECT_THROW(BaudRateWord("fast00"), EConvertError);
 }
 
 TEST(PollInterval, StretchedOnlyAtTheSlowRates) {
