@@ -1,6 +1,8 @@
 // Renders every sheet and the three other windows to PNG files in the directory named
 // by VYN_SCREENSHOT_DIR, for looking at the layout; skipped when it is not set.
 
+#include <gtest/gtest.h>
+
 #include <QDir>
 #include <QPixmap>
 #include <QTabWidget>
@@ -9,39 +11,40 @@
 #include "app/sheets/MainSheets.h"
 #include "app/sheets/TestAINsUnit.h"
 #include "app/sheets/TestAOTsUnit.h"
-#include <gtest/gtest.h>
 
 namespace {
 
 QString ScreenshotDir() { return qEnvironmentVariable("VYN_SCREENSHOT_DIR"); }
 
 void Save(QWidget* widget, const QString& dir, const QString& name) {
-    const QString path = QDir(dir).filePath(name + ".png");
-    EXPECT_TRUE(widget->grab().save(path)) << path.toStdString();
+  const QString path = QDir(dir).filePath(name + ".png");
+  EXPECT_TRUE(widget->grab().save(path)) << path.toStdString();
 }
 
 TEST(Screenshots, RenderEverySheetAndWindow) {
-    const QString dir = ScreenshotDir();
-    if (dir.isEmpty()) GTEST_SKIP() << "VYN_SCREENSHOT_DIR not set";
-    ASSERT_TRUE(QDir().mkpath(dir));
+  const QString dir = ScreenshotDir();
+  if (dir.isEmpty()) GTEST_SKIP() << "VYN_SCREENSHOT_DIR not set";
+  ASSERT_TRUE(QDir().mkpath(dir));
 
-    // The page control's room in the main window.
-    QTabWidget pages;
-    vyn::BuildMainWindowSheets(&pages);
-    pages.resize(930, 640);
-    pages.show();
-    for (int page = 0; page < pages.count(); ++page) {
-        pages.setCurrentIndex(page);
-        Save(&pages, dir, QStringLiteral("%1-%2").arg(page, 2, 10, QChar('0')).arg(pages.widget(page)->objectName()));
-    }
+  // The page control's room in the main window.
+  QTabWidget pages;
+  vyn::BuildMainWindowSheets(&pages);
+  pages.resize(930, 640);
+  pages.show();
+  for (int page = 0; page < pages.count(); ++page) {
+    pages.setCurrentIndex(page);
+    Save(
+        &pages, dir,
+        QStringLiteral("%1-%2").arg(page, 2, 10, QChar('0')).arg(pages.widget(page)->objectName()));
+  }
 
-    vyn::TForm_VYNPulsedOut targets;
-    vyn::TTestAINsForm testAINs;
-    vyn::TTestAOTsForm testAOTs;
-    for (QDialog* window : std::initializer_list<QDialog*>{&targets, &testAINs, &testAOTs}) {
-        window->show();
-        Save(window, dir, window->objectName());
-    }
+  vyn::TForm_VYNPulsedOut targets;
+  vyn::TTestAINsForm testAINs;
+  vyn::TTestAOTsForm testAOTs;
+  for (QDialog* window : std::initializer_list<QDialog*>{&targets, &testAINs, &testAOTs}) {
+    window->show();
+    Save(window, dir, window->objectName());
+  }
 }
 
 }  // namespace

@@ -3,20 +3,20 @@
 namespace vyn::names {
 
 QStringList Expand(const NameSeries& series) {
-    QStringList names;
-    for (const NumberRun& run : series.runs) {
-        if (run.first == 0) continue;
-        const int step = run.last < run.first ? -1 : 1;
-        for (int n = run.first;; n += step) {
-            names << QString::fromLatin1(series.prefix) + QString::number(n);
-            if (n == run.last) break;
-        }
+  QStringList names;
+  for (const NumberRun& run : series.runs) {
+    if (run.first == 0) continue;
+    const int step = run.last < run.first ? -1 : 1;
+    for (int n = run.first;; n += step) {
+      names << QString::fromLatin1(series.prefix) + QString::number(n);
+      if (n == run.last) break;
     }
-    return names;
+  }
+  return names;
 }
 
 QString RadioTable::Name(int row, int column) const {
-    return RadioButtonName(numbers[row * columns + column]);
+  return RadioButtonName(numbers[row * columns + column]);
 }
 
 QString RadioButtonName(int number) { return QStringLiteral("RadioButton%1").arg(number); }
@@ -32,15 +32,14 @@ constexpr int kAINOutput[8][2] = {
     {45, 44}, {47, 46}, {49, 48}, {51, 50}, {53, 52}, {55, 54}, {57, 56}, {59, 58},
 };
 constexpr int kAOTOutput[8][2] = {
-    {189, 188}, {191, 190}, {193, 192}, {195, 194},
-    {197, 196}, {199, 198}, {201, 200}, {203, 202},
+    {189, 188}, {191, 190}, {193, 192}, {195, 194}, {197, 196}, {199, 198}, {201, 200}, {203, 202},
 };
 constexpr int kAINSingleVolt[9][3] = {
-    {21, 22, 23}, {20, 24, 25}, {26, 27, 28}, {29, 30, 31}, {32, 33, 34},
+    {21, 22, 23}, {20, 24, 25}, {26, 27, 28}, {29, 30, 31},    {32, 33, 34},
     {38, 39, 40}, {35, 36, 37}, {41, 42, 43}, {204, 205, 206},
 };
 constexpr int kAINSingleCurr[9][3] = {
-    {82, 83, 84},    {109, 110, 111}, {91, 92, 93},    {94, 95, 96},  {97, 98, 99},
+    {82, 83, 84},    {109, 110, 111}, {91, 92, 93},    {94, 95, 96},    {97, 98, 99},
     {103, 104, 105}, {100, 101, 102}, {106, 107, 108}, {210, 211, 212},
 };
 constexpr int kAOTVolt[9][3] = {

@@ -12,25 +12,25 @@ namespace vyn::names {
 // A run of control numbers, both ends included; it counts down when last < first.
 // No control is numbered 0, so {0, 0} marks an unused run.
 struct NumberRun {
-    int first = 0;
-    int last = 0;
+  int first = 0;
+  int last = 0;
 };
 
 // Names formed from a prefix and up to two runs of numbers: "Edit" {1, 4} gives
 // Edit1 .. Edit4; "Label" {24, 31}, {124, 117} gives Label24 .. Label31, Label124 .. Label117.
 struct NameSeries {
-    const char* prefix;
-    NumberRun runs[2];
+  const char* prefix;
+  NumberRun runs[2];
 };
 
 QStringList Expand(const NameSeries& series);
 
 // A radio matrix: the numbers N of the buttons named RadioButtonN, row by row.
 struct RadioTable {
-    int rows;
-    int columns;
-    const int* numbers;  // rows * columns entries, row 0 first
-    QString Name(int row, int column) const;
+  int rows;
+  int columns;
+  const int* numbers;  // rows * columns entries, row 0 first
+  QString Name(int row, int column) const;
 };
 
 QString RadioButtonName(int number);
@@ -76,8 +76,10 @@ extern const RadioTable AINOutputRadios;  // 8 x 2
 inline constexpr NameSeries AINPulseOutTargetTexts{"StaticText", {{73, 80}, {}}};
 inline constexpr NameSeries AINPulseOutCountTexts{"StaticText", {{65, 72}, {}}};
 inline constexpr NameSeries AINPassBoxes[4] = {
-    {"CheckBox", {{1, 8}, {}}}, {"CheckBox", {{18, 11}, {}}},
-    {"CheckBox", {{27, 20}, {}}}, {"CheckBox", {{36, 29}, {}}},
+    {"CheckBox", {{1, 8}, {}}},
+    {"CheckBox", {{18, 11}, {}}},
+    {"CheckBox", {{27, 20}, {}}},
+    {"CheckBox", {{36, 29}, {}}},
 };
 inline constexpr int AINPassAllBoxes[4] = {9, 10, 19, 28};
 
@@ -99,8 +101,10 @@ extern const RadioTable AOTOutputRadios;  // 8 x 2
 inline constexpr NameSeries AOTPulseOutTargetTexts{"StaticText", {{57, 64}, {}}};
 inline constexpr NameSeries AOTPulseOutCountTexts{"StaticText", {{49, 56}, {}}};
 inline constexpr NameSeries AOTPassBoxes[4] = {
-    {"CheckBox", {{72, 65}, {}}}, {"CheckBox", {{55, 62}, {}}},
-    {"CheckBox", {{46, 53}, {}}}, {"CheckBox", {{37, 44}, {}}},
+    {"CheckBox", {{72, 65}, {}}},
+    {"CheckBox", {{55, 62}, {}}},
+    {"CheckBox", {{46, 53}, {}}},
+    {"CheckBox", {{37, 44}, {}}},
 };
 inline constexpr int AOTPassAllBoxes[4] = {64, 63, 54, 45};
 

@@ -10,9 +10,9 @@ namespace vyn {
 namespace {
 
 struct SheetEntry {
-    const char* name;
-    const char* caption;
-    void (*build)(QWidget* sheet);
+  const char* name;
+  const char* caption;
+  void (*build)(QWidget* sheet);
 };
 
 // Page order of the page control: the page index is what the poll and the display-base
@@ -41,12 +41,12 @@ constexpr SheetEntry kSheets[] = {
 }  // namespace
 
 void BuildMainWindowSheets(QTabWidget* pageControl) {
-    for (const SheetEntry& entry : kSheets) {
-        auto* sheet = new QWidget;
-        sheet->setObjectName(QString::fromLatin1(entry.name));
-        entry.build(sheet);
-        pageControl->addTab(sheet, QString::fromLatin1(entry.caption));
-    }
+  for (const SheetEntry& entry : kSheets) {
+    auto* sheet = new QWidget;
+    sheet->setObjectName(QString::fromLatin1(entry.name));
+    entry.build(sheet);
+    pageControl->addTab(sheet, QString::fromLatin1(entry.caption));
+  }
 }
 
 }  // namespace vyn

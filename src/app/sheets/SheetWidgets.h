@@ -48,8 +48,8 @@ QPushButton* NewButton(QWidget* parent, const QString& name, const QString& text
 // A caption-less button showing an arrow, for copying a value into the cell beside it.
 QPushButton* NewCopyButton(QWidget* parent, const QString& name, const QString& toolTip);
 QGroupBox* NewGroup(QWidget* parent, const QString& title, const QString& name = {});
-QComboBox* NewComboBox(QWidget* parent, const QString& name, const QStringList& items,
-                       int index, bool editable);
+QComboBox* NewComboBox(QWidget* parent, const QString& name, const QStringList& items, int index,
+                       bool editable);
 // Minutes-and-seconds time picker, at 00:00.
 QTimeEdit* NewTimePicker(QWidget* parent, const QString& name);
 // Date picker with a calendar, at today's date.
@@ -61,12 +61,12 @@ QTableWidget* NewResultsGrid(QWidget* parent, const QString& name);
 // Where a radio matrix goes in a grid layout. One panel per matrix row carries that
 // row's buttons, so checking a button unchecks only the other buttons of its row.
 struct MatrixPlacement {
-    int headerRow = 0;       // grid row of the column captions, -1 for none
-    int firstGridRow = 1;    // grid row of the first matrix row placed
-    int captionColumn = 0;   // grid column of the row captions, -1 for none
-    int firstColumn = 1;     // grid column of the first button column
-    int firstTableRow = 0;   // first matrix row placed
-    int rowCount = -1;       // matrix rows placed, -1 for all from firstTableRow
+  int headerRow = 0;      // grid row of the column captions, -1 for none
+  int firstGridRow = 1;   // grid row of the first matrix row placed
+  int captionColumn = 0;  // grid column of the row captions, -1 for none
+  int firstColumn = 1;    // grid column of the first button column
+  int firstTableRow = 0;  // first matrix row placed
+  int rowCount = -1;      // matrix rows placed, -1 for all from firstTableRow
 };
 
 // Adds the buttons of `table` to `group` (captions and panels are direct children of

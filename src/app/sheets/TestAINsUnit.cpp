@@ -22,52 +22,53 @@ enum Column { kCaption, kLive, kCopy, kRecord, kScale, kExpected, kPass };
 }  // namespace
 
 TTestAINsForm::TTestAINsForm(QWidget* parent) : QDialog(parent) {
-    setObjectName("TestAINsForm");
-    setWindowTitle("Test Analogs");
-    auto* column = new QVBoxLayout(this);
+  setObjectName("TestAINsForm");
+  setWindowTitle("Test Analogs");
+  auto* column = new QVBoxLayout(this);
 
-    const TestHeader header = AddTestHeader(this, column, {});
-    TypeLabel = header.typeLabel;
-    HWLabel = header.hwLabel;
-    StimLabel = header.stimLabel;
+  const TestHeader header = AddTestHeader(this, column, {});
+  TypeLabel = header.typeLabel;
+  HWLabel = header.hwLabel;
+  StimLabel = header.stimLabel;
 
-    const TestTable table = NewTestTable(this, column, "AIN");
-    AddCaptionRow(this, table.grid, 0, kLive,
-                  {"Live input", {}, "Results record", "Scale", "Expected results", "Pass?"});
-    for (int i = 0; i < 8; ++i) {
-        LiveAIN[i] = NewValueBox(this, QStringLiteral("LiveAIN%1").arg(i + 1));
-        table.grid->addWidget(LiveAIN[i], TestTable::kFirstRow + i, kLive);
-        CopyBtn[i] = NewCopyButton(this, QStringLiteral("CopyBtn%1").arg(i + 1), "Copy to results record");
-        table.grid->addWidget(CopyBtn[i], TestTable::kFirstRow + i, kCopy);
-    }
-    AINTestResultGrid = AddTestResultGrid(this, table, kRecord, "AINTestResultGrid");
-    ScaleLabel = AddScaleLabels(this, table, kScale);
-    ExRes = AddExpectedTexts(this, table, kExpected);
-    PassChk = AddPassBoxes(this, table, kPass);
+  const TestTable table = NewTestTable(this, column, "AIN");
+  AddCaptionRow(this, table.grid, 0, kLive,
+                {"Live input", {}, "Results record", "Scale", "Expected results", "Pass?"});
+  for (int i = 0; i < 8; ++i) {
+    LiveAIN[i] = NewValueBox(this, QStringLiteral("LiveAIN%1").arg(i + 1));
+    table.grid->addWidget(LiveAIN[i], TestTable::kFirstRow + i, kLive);
+    CopyBtn[i] =
+        NewCopyButton(this, QStringLiteral("CopyBtn%1").arg(i + 1), "Copy to results record");
+    table.grid->addWidget(CopyBtn[i], TestTable::kFirstRow + i, kCopy);
+  }
+  AINTestResultGrid = AddTestResultGrid(this, table, kRecord, "AINTestResultGrid");
+  ScaleLabel = AddScaleLabels(this, table, kScale);
+  ExRes = AddExpectedTexts(this, table, kExpected);
+  PassChk = AddPassBoxes(this, table, kPass);
 
-    auto* entries = new QGridLayout;
-    entries->addWidget(NewLabel(this, "Test Stimulus"), 0, 0);
-    TestStimEdit = NewEdit(this, "TestStimEdit");
-    entries->addWidget(TestStimEdit, 0, 1);
-    entries->addWidget(NewLabel(this, "Tolerance"), 1, 0);
-    TolEdit = NewEdit(this, "TolEdit", "$0080");
-    entries->addWidget(TolEdit, 1, 1);
-    entries->setColumnStretch(2, 1);
-    column->addLayout(entries);
+  auto* entries = new QGridLayout;
+  entries->addWidget(NewLabel(this, "Test Stimulus"), 0, 0);
+  TestStimEdit = NewEdit(this, "TestStimEdit");
+  entries->addWidget(TestStimEdit, 0, 1);
+  entries->addWidget(NewLabel(this, "Tolerance"), 1, 0);
+  TolEdit = NewEdit(this, "TolEdit", "$0080");
+  entries->addWidget(TolEdit, 1, 1);
+  entries->setColumnStretch(2, 1);
+  column->addLayout(entries);
 
-    auto* buttons = NewButtonRow();
-    AINTestClearBtn = NewButton(this, "AINTestClearBtn", "Clear");
-    Button2 = NewButton(this, "Button2", "Copy results");
-    AINTestCloseBtn = NewButton(this, "AINTestCloseBtn", "Close");
-    buttons->addWidget(AINTestClearBtn);
-    buttons->addWidget(Button2);
-    buttons->addStretch(1);
-    buttons->addWidget(AINTestCloseBtn);
-    column->addLayout(buttons);
+  auto* buttons = NewButtonRow();
+  AINTestClearBtn = NewButton(this, "AINTestClearBtn", "Clear");
+  Button2 = NewButton(this, "Button2", "Copy results");
+  AINTestCloseBtn = NewButton(this, "AINTestCloseBtn", "Close");
+  buttons->addWidget(AINTestClearBtn);
+  buttons->addWidget(Button2);
+  buttons->addStretch(1);
+  buttons->addWidget(AINTestCloseBtn);
+  column->addLayout(buttons);
 
-    TestAINModbusTimer = new QTimer(this);
-    TestAINModbusTimer->setObjectName("TestAINModbusTimer");
-    TestAINModbusTimer->setInterval(1000);
+  TestAINModbusTimer = new QTimer(this);
+  TestAINModbusTimer->setObjectName("TestAINModbusTimer");
+  TestAINModbusTimer->setInterval(1000);
 }
 
 }  // namespace vyn

@@ -22,46 +22,47 @@ enum Column { kCaption, kScale, kExpected, kMeasured, kPass };
 }  // namespace
 
 TTestAOTsForm::TTestAOTsForm(QWidget* parent) : QDialog(parent) {
-    setObjectName("TestAOTsForm");
-    setWindowTitle("Test Analogs");
-    auto* column = new QVBoxLayout(this);
+  setObjectName("TestAOTsForm");
+  setWindowTitle("Test Analogs");
+  auto* column = new QVBoxLayout(this);
 
-    const TestHeader header = AddTestHeader(this, column, "$4000, $8000, $C000");
-    TypeLabel = header.typeLabel;
-    HWLabel = header.hwLabel;
-    StimLabel = header.stimLabel;
+  const TestHeader header = AddTestHeader(this, column, "$4000, $8000, $C000");
+  TypeLabel = header.typeLabel;
+  HWLabel = header.hwLabel;
+  StimLabel = header.stimLabel;
 
-    const TestTable table = NewTestTable(this, column, "AOT");
-    AddCaptionRow(this, table.grid, 0, kScale, {"Scale", "Expected results", "Measured results", "Pass?"});
-    ScaleLabel = AddScaleLabels(this, table, kScale);
-    ExRes = AddExpectedTexts(this, table, kExpected);
-    AOTTestResultGrid = AddTestResultGrid(this, table, kMeasured, "AOTTestResultGrid");
-    PassChk = AddPassBoxes(this, table, kPass);
+  const TestTable table = NewTestTable(this, column, "AOT");
+  AddCaptionRow(this, table.grid, 0, kScale,
+                {"Scale", "Expected results", "Measured results", "Pass?"});
+  ScaleLabel = AddScaleLabels(this, table, kScale);
+  ExRes = AddExpectedTexts(this, table, kExpected);
+  AOTTestResultGrid = AddTestResultGrid(this, table, kMeasured, "AOTTestResultGrid");
+  PassChk = AddPassBoxes(this, table, kPass);
 
-    auto* entries = new QGridLayout;
-    entries->addWidget(NewLabel(this, "Test Stimulus"), 0, 0);
-    entries->addWidget(NewLabel(this, "$", "Label2"), 0, 1, Qt::AlignRight);
-    TestStimEdit = NewEdit(this, "TestStimEdit");
-    entries->addWidget(TestStimEdit, 0, 2);
-    entries->addWidget(NewLabel(this, "Tolerance"), 1, 0);
-    TolEdit = NewEdit(this, "TolEdit", "5%");
-    entries->addWidget(TolEdit, 1, 2);
-    entries->setColumnStretch(3, 1);
-    column->addLayout(entries);
+  auto* entries = new QGridLayout;
+  entries->addWidget(NewLabel(this, "Test Stimulus"), 0, 0);
+  entries->addWidget(NewLabel(this, "$", "Label2"), 0, 1, Qt::AlignRight);
+  TestStimEdit = NewEdit(this, "TestStimEdit");
+  entries->addWidget(TestStimEdit, 0, 2);
+  entries->addWidget(NewLabel(this, "Tolerance"), 1, 0);
+  TolEdit = NewEdit(this, "TolEdit", "5%");
+  entries->addWidget(TolEdit, 1, 2);
+  entries->setColumnStretch(3, 1);
+  column->addLayout(entries);
 
-    auto* buttons = NewButtonRow();
-    AOTTestClearBtn = NewButton(this, "AOTTestClearBtn", "Clear");
-    Button2 = NewButton(this, "Button2", "Copy results");
-    AOTTestCloseBtn = NewButton(this, "AOTTestCloseBtn", "Close");
-    buttons->addWidget(AOTTestClearBtn);
-    buttons->addWidget(Button2);
-    buttons->addStretch(1);
-    buttons->addWidget(AOTTestCloseBtn);
-    column->addLayout(buttons);
+  auto* buttons = NewButtonRow();
+  AOTTestClearBtn = NewButton(this, "AOTTestClearBtn", "Clear");
+  Button2 = NewButton(this, "Button2", "Copy results");
+  AOTTestCloseBtn = NewButton(this, "AOTTestCloseBtn", "Close");
+  buttons->addWidget(AOTTestClearBtn);
+  buttons->addWidget(Button2);
+  buttons->addStretch(1);
+  buttons->addWidget(AOTTestCloseBtn);
+  column->addLayout(buttons);
 
-    TestAOTModbusTimer = new QTimer(this);
-    TestAOTModbusTimer->setObjectName("TestAOTModbusTimer");
-    TestAOTModbusTimer->setInterval(1000);
+  TestAOTModbusTimer = new QTimer(this);
+  TestAOTModbusTimer->setObjectName("TestAOTModbusTimer");
+  TestAOTModbusTimer->setInterval(1000);
 }
 
 }  // namespace vyn

@@ -16,24 +16,24 @@ namespace vyn {
 // box per output beside the measured result, the output code (hexadecimal digits after
 // a fixed "$") and the tolerance.
 class TTestAOTsForm : public QDialog {
-    Q_OBJECT
+  Q_OBJECT
 
-public:
-    explicit TTestAOTsForm(QWidget* parent = nullptr);
+ public:
+  explicit TTestAOTsForm(QWidget* parent = nullptr);
 
-    QLabel* TypeLabel = nullptr;
-    QLabel* HWLabel = nullptr;
-    QLabel* StimLabel = nullptr;
-    std::array<QLabel*, 8> ScaleLabel{};
-    std::array<QLabel*, 8> ExRes{};
-    QTableWidget* AOTTestResultGrid = nullptr;
-    std::array<QCheckBox*, 8> PassChk{};
-    QLineEdit* TestStimEdit = nullptr;
-    QLineEdit* TolEdit = nullptr;
-    QPushButton* AOTTestClearBtn = nullptr;
-    QPushButton* Button2 = nullptr;  // "Copy results"
-    QPushButton* AOTTestCloseBtn = nullptr;
-    QTimer* TestAOTModbusTimer = nullptr;  // 1000 ms, stopped
+  QLabel* TypeLabel = nullptr;
+  QLabel* HWLabel = nullptr;
+  QLabel* StimLabel = nullptr;
+  std::array<QLabel*, 8> ScaleLabel{};
+  std::array<QLabel*, 8> ExRes{};
+  QTableWidget* AOTTestResultGrid = nullptr;
+  std::array<QCheckBox*, 8> PassChk{};
+  QLineEdit* TestStimEdit = nullptr;
+  QLineEdit* TolEdit = nullptr;
+  QPushButton* AOTTestClearBtn = nullptr;
+  QPushButton* Button2 = nullptr;  // "Copy results"
+  QPushButton* AOTTestCloseBtn = nullptr;
+  QTimer* TestAOTModbusTimer = nullptr;  // 1000 ms, stopped
 };
 
 }  // namespace vyn

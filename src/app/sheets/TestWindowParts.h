@@ -17,9 +17,9 @@ namespace vyn::sheets {
 
 // Labels of the header, created by AddTestHeader.
 struct TestHeader {
-    QLabel* typeLabel = nullptr;
-    QLabel* hwLabel = nullptr;
-    QLabel* stimLabel = nullptr;
+  QLabel* typeLabel = nullptr;
+  QLabel* hwLabel = nullptr;
+  QLabel* stimLabel = nullptr;
 };
 
 TestHeader AddTestHeader(QWidget* window, QVBoxLayout* column, const QString& stimText);
@@ -27,15 +27,16 @@ TestHeader AddTestHeader(QWidget* window, QVBoxLayout* column, const QString& st
 // The channel table: one grid row per channel under one row of column captions, every
 // channel row of one height so that the rows of the result grid stand beside them.
 struct TestTable {
-    QGridLayout* grid = nullptr;
-    int rowHeight = 0;
-    static constexpr int kFirstRow = 1;
+  QGridLayout* grid = nullptr;
+  int rowHeight = 0;
+  static constexpr int kFirstRow = 1;
 };
 
 TestTable NewTestTable(QWidget* window, QVBoxLayout* column, const QString& channelPrefix);
 
 // One column of the result grid (1 column x 8 rows, editable, no fixed row or column).
-QTableWidget* AddTestResultGrid(QWidget* window, const TestTable& table, int column, const QString& name);
+QTableWidget* AddTestResultGrid(QWidget* window, const TestTable& table, int column,
+                                const QString& name);
 
 std::array<QLabel*, 8> AddScaleLabels(QWidget* window, const TestTable& table, int column);
 std::array<QLabel*, 8> AddExpectedTexts(QWidget* window, const TestTable& table, int column);
