@@ -17,4 +17,5 @@ fi
 
 export QT_QPA_PLATFORM=offscreen
 cd "$build"
-ctest --output-on-failure -j"$(nproc)" "$@"
+# A hung test ends at the timeout instead of holding up the run.
+ctest --output-on-failure --timeout 120 -j"$(nproc)" "$@"
