@@ -31,7 +31,7 @@ server_bin_dir() {
 # The server refuses to run as root: as root, run it as the postgres user.
 as_owner() {
   if [ "$(id -u)" -eq 0 ]; then
-    runuser -u postgres -- "$@"
+    (cd / && runuser -u postgres -- "$@")  # from a folder the postgres user may enter
   else
     "$@"
   fi
