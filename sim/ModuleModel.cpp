@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
 #include <stdexcept>
 
 #include "AnalogScaling.h"
@@ -72,11 +73,16 @@ int digitalChannels(uint16_t type) {
   return type == vyn::ModuleTypeDIO ? vyn::DioDigitalChannels : vyn::AnalogDigitalChannels;
 }
 
-template <size_t N>
-const SaveBlock* findBlock(const SaveBlock (&blocks)[N], uint16_t command) {
-  for (const SaveBlock& b : blocks)
-    if (b.command == command) return &b;
-  return nullptr;
+std::span<const SaveBlock> saveBlocksOf(uint16_t type) {
+  if (type == vyn::ModuleTypeDIO) return DioBlocks;
+  if (type == vyn::ModuleTypeAIN) return AinBlocks;
+  return AotBlocks;
+}
+
+// The analog modules' stored calibration sets.
+std::span<const CalibrationSet> calibrationSetsOf(uint16_t type) {
+  if (type == vyn::ModuleTypeAIN) return AinSets;
+  return AotSets;
 }
 
 }  // namespace
@@ -125,14 +131,12 @@ void ModuleModel::loadDefaults() {
   setBoth(vyn::RegSwitchConfig, ain ? vyn::SwitchVoltageInput : vyn::SwitchVoltageOutput);
   if (!ain) setBoth(vyn::RegSwitchConfig + 1, vyn::SwitchVoltageOutput);
 
-  const auto* sets = ain ? AinSets : AotSets;
-  const size_t setCount = ain ? std::size(AinSets) : std::size(AotSets);
-  for (size_t s = 0; s < setCount; ++s) {
-    const Calibration cal = ain ? defaultInputCalibration(sets[s].current)
-                                : defaultOutputCalibration(sets[s].current);
+  for (const CalibrationSet& set : calibrationSetsOf(type_)) {
+    const Calibration cal =
+        ain ? defaultInputCalibration(set.current) : defaultOutputCalibration(set.current);
     for (int i = 0; i < vyn::AnalogChannels; ++i) {
-      setInputRegister(sets[s].firstSpan + i, cal.span);
-      setInputRegister(sets[s].firstSpan + 8 + i, static_cast<uint16_t>(cal.offset));
+      setInputRegister(set.firstSpan + i, cal.span);
+      setInputRegister(set.firstSpan + 8 + i, static_cast<uint16_t>(cal.offset));
     }
   }
   updateAnalog();
@@ -170,10 +174,10 @@ void ModuleModel::applyWrite(const LoggedRequest& request) {
 
 void ModuleModel::runSaveCommand(uint16_t command) {
   if (holdingRegister(command) != vyn::SaveGuardWord2) return;
-  const SaveBlock* block = type_ == vyn::ModuleTypeDIO   ? findBlock(DioBlocks, command)
-                           : type_ == vyn::ModuleTypeAIN ? findBlock(AinBlocks, command)
-                                                         : findBlock(AotBlocks, command);
-  if (!block) return;  // nothing to store: the register keeps the word
+  const std::span<const SaveBlock> blocks = saveBlocksOf(type_);
+  const auto block = std::find_if(blocks.begin(), blocks.end(),
+                                  [command](const SaveBlock& b) { return b.command == command; });
+  if (block == blocks.end()) return;  // nothing to store: the register keeps the word
   for (uint16_t i = 0; i < block->count; ++i)
     setInputRegister(block->first + i, holdingRegister(block->first + i));
   if (command == vyn::CmdSaveCalibration) storeCalibrationSet();
@@ -181,15 +185,12 @@ void ModuleModel::runSaveCommand(uint16_t command) {
 }
 
 void ModuleModel::storeCalibrationSet() {
-  const bool ain = type_ == vyn::ModuleTypeAIN;
-  const auto* sets = ain ? AinSets : AotSets;
-  const size_t setCount = ain ? std::size(AinSets) : std::size(AotSets);
   const uint16_t hardware = inputRegister(vyn::RegHardwareConfig);
-  for (size_t s = 0; s < setCount; ++s) {
-    if (sets[s].hardwareCode != hardware) continue;
+  for (const CalibrationSet& set : calibrationSetsOf(type_)) {
+    if (set.hardwareCode != hardware) continue;
     for (int i = 0; i < vyn::AnalogChannels; ++i) {
-      setInputRegister(sets[s].firstSpan + i, inputRegister(vyn::RegCalSpans + i));
-      setInputRegister(sets[s].firstSpan + 8 + i, inputRegister(vyn::RegCalOffsets + i));
+      setInputRegister(set.firstSpan + i, inputRegister(vyn::RegCalSpans + i));
+      setInputRegister(set.firstSpan + 8 + i, inputRegister(vyn::RegCalOffsets + i));
     }
     return;
   }

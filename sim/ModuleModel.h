@@ -43,7 +43,6 @@ class ModuleModel {
   ModuleModel& operator=(const ModuleModel&) = delete;
 
   modbus_mapping_t* mapping() { return map_; }
-  uint16_t moduleType() const { return type_; }
 
   // Brings the time-driven values up to now; call before answering.
   void advance(Clock::time_point now);

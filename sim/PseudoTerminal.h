@@ -18,9 +18,7 @@ class PseudoTerminal {
   PseudoTerminal& operator=(const PseudoTerminal&) = delete;
 
   int masterFd() const { return master_; }
-  int keptSlaveFd() const { return slave_; }
   const std::string& slaveName() const { return slaveName_; }
-  const std::string& linkPath() const { return link_; }
 
   // Holds or releases the tool's output, as a CTS held off would.
   void holdToolOutput(bool hold);

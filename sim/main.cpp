@@ -1,6 +1,5 @@
 // vyn708k-sim: one simulated VYN 708K module on a pseudo-terminal.
 #include <csignal>
-#include <cstdio>
 #include <iostream>
 #include <poll.h>
 #include <string>

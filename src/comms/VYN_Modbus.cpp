@@ -48,14 +48,22 @@ uint8_t ByteOfWords(const std::vector<uint16_t>& words, int i) {
   return static_cast<uint8_t>(i % 2 == 0 ? word >> 8 : word & 0xFF);
 }
 
+// One port cycle reading count items of a read function code into words.
+bool ReadWords(TQJComm& port, uint8_t slave, uint16_t first, std::string& errorText,
+               uint16_t* words, uint16_t count, uint8_t functionCode,
+               const ModbusBlockCallback& callback) {
+  return RunPortCycle(port, [&](TModbusMaster& master) {
+    return master.ModbusReadBlocks(slave, WireAddress(first), count, functionCode, words, errorText,
+                                   callback);
+  });
+}
+
 bool ReadBits(TQJComm& port, uint8_t slave, uint16_t first, std::string& errorText, bool* bits,
               uint16_t count, uint8_t functionCode, const ModbusBlockCallback& callback) {
   std::vector<uint16_t> words(std::max<uint16_t>(count, 1));
-  const bool ok = RunPortCycle(port, [&](TModbusMaster& master) {
-    return master.ModbusReadBlocks(slave, WireAddress(first), count, functionCode, words.data(),
-                                   errorText, callback);
-  });
-  if (!ok) return false;
+  if (!ReadWords(port, slave, first, errorText, words.data(), count, functionCode, callback)) {
+    return false;
+  }
   for (int bit = 0; bit < count; bit += 8) {
     UnpackBits(ByteOfWords(words, bit / 8), std::min(8, count - bit), bits + bit);
   }
@@ -110,10 +118,7 @@ bool ReadBitsWithStatus(TQJComm& port, uint8_t slave, uint16_t first, std::strin
 
 bool PortReadHoldingRegisters(TQJComm& port, uint8_t slave, uint16_t first, std::string& errorText,
                               uint16_t* words, uint16_t count, const ModbusBlockCallback& callback) {
-  return RunPortCycle(port, [&](TModbusMaster& master) {
-    return master.ModbusReadBlocks(slave, WireAddress(first), count, ReadHoldingRegistersCode, words,
-                                   errorText, callback);
-  });
+  return ReadWords(port, slave, first, errorText, words, count, ReadHoldingRegistersCode, callback);
 }
 
 bool PortWriteCoils(TQJComm& port, uint8_t slave, uint16_t first, std::string& errorText,
@@ -134,10 +139,7 @@ bool PortWriteCoils(TQJComm& port, uint8_t slave, uint16_t first, std::string& e
 
 bool PortReadInputRegisters(TQJComm& port, uint8_t slave, uint16_t first, std::string& errorText,
                             uint16_t* words, uint16_t count, const ModbusBlockCallback& callback) {
-  return RunPortCycle(port, [&](TModbusMaster& master) {
-    return master.ModbusReadBlocks(slave, WireAddress(first), count, ReadInputRegistersCode, words,
-                                   errorText, callback);
-  });
+  return ReadWords(port, slave, first, errorText, words, count, ReadInputRegistersCode, callback);
 }
 
 bool PortWriteRegisters(TQJComm& port, uint8_t slave, uint16_t first, std::string& errorText,

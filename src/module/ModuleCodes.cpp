@@ -92,7 +92,7 @@ std::string AOTChannelStatusText(int channel, uint16_t scaleCode) {
 }
 
 int ModuleKindOf(uint16_t moduleTypeWord) {
-  for (int kind = 0; kind < 3; ++kind) {
+  for (int kind = 0; kind < ModuleKindCount; ++kind) {
     if (ModuleTypeWords[kind] == moduleTypeWord) return kind;
   }
   return -1;

@@ -112,16 +112,11 @@ void BuildConfigSheet(QWidget* sheet, const ConfigSheetDesign& design) {
   QGridLayout* page = NewGrid(sheet);
   page->addWidget(DipGroup(sheet, design), 0, 0, Qt::AlignTop);
   page->addWidget(ScaleGroup(sheet, design), 0, 1, Qt::AlignTop);
-  auto* buttons = NewButtonRow();
-  for (const auto& [name, caption] :
-       {std::pair{design.readButton, "Read from module"},
-        std::pair{design.saveScalesButton, "Save scales to module"}}) {
-    QPushButton* button = NewButton(sheet, name, caption);
-    button->setEnabled(false);
-    buttons->addWidget(button);
-  }
-  buttons->addStretch(1);
-  page->addLayout(buttons, 1, 1);
+  page->addLayout(ButtonRow(sheet,
+                            {{design.readButton, "Read from module"},
+                             {design.saveScalesButton, "Save scales to module"}},
+                            false),
+                  1, 1);
   CloseGrid(page);
 }
 

@@ -61,17 +61,23 @@ constexpr int kAINDiffCurr[5][3] = {
     {112, 113, 114}, {115, 116, 117}, {118, 119, 120}, {121, 122, 123}, {213, 214, 215},
 };
 
+// The table's size comes from the array itself.
+template <int Rows, int Columns>
+constexpr RadioTable TableOf(const int (&numbers)[Rows][Columns]) {
+  return {Rows, Columns, &numbers[0][0]};
+}
+
 }  // namespace
 
-const RadioTable DIOOutputRadios{16, 2, &kDIOOutput[0][0]};
-const RadioTable AINOutputRadios{8, 2, &kAINOutput[0][0]};
-const RadioTable AOTOutputRadios{8, 2, &kAOTOutput[0][0]};
-const RadioTable AINSingleVoltRadios{9, 3, &kAINSingleVolt[0][0]};
-const RadioTable AINDiffVoltRadios{5, 3, &kAINDiffVolt[0][0]};
-const RadioTable AINSingleCurrRadios{9, 3, &kAINSingleCurr[0][0]};
-const RadioTable AINDiffCurrRadios{5, 3, &kAINDiffCurr[0][0]};
-const RadioTable AOTVoltRadios{9, 3, &kAOTVolt[0][0]};
-const RadioTable AOTCurrRadios{9, 3, &kAOTCurr[0][0]};
-const RadioTable AOTSourceSinkRadios{9, 2, &kAOTSourceSink[0][0]};
+const RadioTable DIOOutputRadios = TableOf(kDIOOutput);
+const RadioTable AINOutputRadios = TableOf(kAINOutput);
+const RadioTable AOTOutputRadios = TableOf(kAOTOutput);
+const RadioTable AINSingleVoltRadios = TableOf(kAINSingleVolt);
+const RadioTable AINDiffVoltRadios = TableOf(kAINDiffVolt);
+const RadioTable AINSingleCurrRadios = TableOf(kAINSingleCurr);
+const RadioTable AINDiffCurrRadios = TableOf(kAINDiffCurr);
+const RadioTable AOTVoltRadios = TableOf(kAOTVolt);
+const RadioTable AOTCurrRadios = TableOf(kAOTCurr);
+const RadioTable AOTSourceSinkRadios = TableOf(kAOTSourceSink);
 
 }  // namespace vyn::names

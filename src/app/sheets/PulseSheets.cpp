@@ -6,30 +6,12 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QPushButton>
 #include <QTimeEdit>
 
 #include "app/sheets/SheetBuilders.h"
 #include "app/sheets/SheetWidgets.h"
 
 namespace vyn::sheets {
-
-namespace {
-
-// A row of buttons under a group, kept to the left.
-QHBoxLayout* ButtonRow(QWidget* sheet, const QList<QPair<QString, QString>>& buttons,
-                       bool enabled) {
-  auto* row = NewButtonRow();
-  for (const auto& [name, caption] : buttons) {
-    QPushButton* button = NewButton(sheet, name, caption);
-    button->setEnabled(enabled);
-    row->addWidget(button);
-  }
-  row->addStretch(1);
-  return row;
-}
-
-}  // namespace
 
 void BuildDIOSetupSheet(QWidget* sheet) {
   QGridLayout* page = NewGrid(sheet);

@@ -251,6 +251,18 @@ QHBoxLayout* NewButtonRow() {
   return row;
 }
 
+QHBoxLayout* ButtonRow(QWidget* parent, const QList<QPair<QString, QString>>& buttons,
+                       bool enabled) {
+  auto* row = NewButtonRow();
+  for (const auto& [name, caption] : buttons) {
+    QPushButton* button = NewButton(parent, name, caption);
+    button->setEnabled(enabled);
+    row->addWidget(button);
+  }
+  row->addStretch(1);
+  return row;
+}
+
 void CloseGrid(QGridLayout* grid) {
   grid->setColumnStretch(grid->columnCount(), 1);
   grid->setRowStretch(grid->rowCount(), 1);

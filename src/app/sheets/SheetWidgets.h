@@ -5,6 +5,7 @@
 // scale with the font and the screen resolution.
 
 #include <QList>
+#include <QPair>
 #include <QString>
 #include <QStringList>
 
@@ -91,6 +92,9 @@ QList<QLineEdit*> AddEditColumn(QWidget* parent, QGridLayout* grid, int firstRow
 
 // A row for buttons, kept to the left, with room between the buttons.
 QHBoxLayout* NewButtonRow();
+// A button row holding one button per (name, caption), all enabled or all disabled.
+QHBoxLayout* ButtonRow(QWidget* parent, const QList<QPair<QString, QString>>& buttons,
+                       bool enabled);
 
 // Lets the last grid column and row take the spare room, so the content stays compact.
 void CloseGrid(QGridLayout* grid);

@@ -1,7 +1,6 @@
 #include "app/sheets/TestAINsUnit.h"
 
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -56,15 +55,10 @@ TTestAINsForm::TTestAINsForm(QWidget* parent) : QDialog(parent) {
   entries->setColumnStretch(2, 1);
   column->addLayout(entries);
 
-  auto* buttons = NewButtonRow();
-  AINTestClearBtn = NewButton(this, "AINTestClearBtn", "Clear");
-  Button2 = NewButton(this, "Button2", "Copy results");
-  AINTestCloseBtn = NewButton(this, "AINTestCloseBtn", "Close");
-  buttons->addWidget(AINTestClearBtn);
-  buttons->addWidget(Button2);
-  buttons->addStretch(1);
-  buttons->addWidget(AINTestCloseBtn);
-  column->addLayout(buttons);
+  const TestButtons buttons = AddTestButtons(this, column, "AINTestClearBtn", "AINTestCloseBtn");
+  AINTestClearBtn = buttons.clear;
+  Button2 = buttons.copy;
+  AINTestCloseBtn = buttons.close;
 
   TestAINModbusTimer = new QTimer(this);
   TestAINModbusTimer->setObjectName("TestAINModbusTimer");

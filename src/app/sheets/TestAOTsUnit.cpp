@@ -1,10 +1,8 @@
 #include "app/sheets/TestAOTsUnit.h"
 
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -50,15 +48,10 @@ TTestAOTsForm::TTestAOTsForm(QWidget* parent) : QDialog(parent) {
   entries->setColumnStretch(3, 1);
   column->addLayout(entries);
 
-  auto* buttons = NewButtonRow();
-  AOTTestClearBtn = NewButton(this, "AOTTestClearBtn", "Clear");
-  Button2 = NewButton(this, "Button2", "Copy results");
-  AOTTestCloseBtn = NewButton(this, "AOTTestCloseBtn", "Close");
-  buttons->addWidget(AOTTestClearBtn);
-  buttons->addWidget(Button2);
-  buttons->addStretch(1);
-  buttons->addWidget(AOTTestCloseBtn);
-  column->addLayout(buttons);
+  const TestButtons buttons = AddTestButtons(this, column, "AOTTestClearBtn", "AOTTestCloseBtn");
+  AOTTestClearBtn = buttons.clear;
+  Button2 = buttons.copy;
+  AOTTestCloseBtn = buttons.close;
 
   TestAOTModbusTimer = new QTimer(this);
   TestAOTModbusTimer->setObjectName("TestAOTModbusTimer");

@@ -5,9 +5,9 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
-#include <algorithm>
 
 #include "app/sheets/SheetWidgets.h"
 
@@ -99,6 +99,21 @@ std::array<QCheckBox*, 8> AddPassBoxes(QWidget* window, const TestTable& table, 
     table.grid->addWidget(boxes[i], TestTable::kFirstRow + i, column, Qt::AlignHCenter);
   }
   return boxes;
+}
+
+TestButtons AddTestButtons(QWidget* window, QVBoxLayout* column, const QString& clearName,
+                           const QString& closeName) {
+  TestButtons buttons;
+  buttons.clear = NewButton(window, clearName, "Clear");
+  buttons.copy = NewButton(window, "Button2", "Copy results");
+  buttons.close = NewButton(window, closeName, "Close");
+  auto* row = NewButtonRow();
+  row->addWidget(buttons.clear);
+  row->addWidget(buttons.copy);
+  row->addStretch(1);
+  row->addWidget(buttons.close);
+  column->addLayout(row);
+  return buttons;
 }
 
 }  // namespace vyn::sheets

@@ -9,6 +9,7 @@
 class QCheckBox;
 class QGridLayout;
 class QLabel;
+class QPushButton;
 class QTableWidget;
 class QVBoxLayout;
 class QWidget;
@@ -41,5 +42,16 @@ QTableWidget* AddTestResultGrid(QWidget* window, const TestTable& table, int col
 std::array<QLabel*, 8> AddScaleLabels(QWidget* window, const TestTable& table, int column);
 std::array<QLabel*, 8> AddExpectedTexts(QWidget* window, const TestTable& table, int column);
 std::array<QCheckBox*, 8> AddPassBoxes(QWidget* window, const TestTable& table, int column);
+
+// The row under the table: "Clear" and "Copy results" (Button2) on the left, "Close"
+// on the right.
+struct TestButtons {
+  QPushButton* clear = nullptr;
+  QPushButton* copy = nullptr;
+  QPushButton* close = nullptr;
+};
+
+TestButtons AddTestButtons(QWidget* window, QVBoxLayout* column, const QString& clearName,
+                           const QString& closeName);
 
 }  // namespace vyn::sheets
