@@ -2,13 +2,14 @@
 // simulator, which paces its answers at the line's baud rate, and compares
 // each with its floor: the wire time of its request and answer frames (10 bits
 // a byte) plus the 25 ms of silence that ends every read of an answer.
+#include <unistd.h>
+
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 #include "ModuleSimulator.h"
@@ -45,17 +46,38 @@ std::vector<Operation> Operations() {
   static const TWordArrayDynamic eight = {10, 20, 30, 40, 50, 60, 70, 80};
   static const TWordArrayDynamic sixteen(16, 1000);
   return {
-      {"ReadInputRegisters 195 x1", {Read(2)}, [](ModuleLink& l) { return ReadInputRegisters(l, RegModuleType, 1, words); }},
-      {"ReadInputRegisters 801 x4", {Read(8)}, [](ModuleLink& l) { return ReadInputRegisters(l, RegBoardIdentity, 4, words); }},
-      {"ReadInputRegisters 143 x48", {Read(96)}, [](ModuleLink& l) { return ReadInputRegisters(l, RegStoredCalibration, 48, words); }},
-      {"ReadHoldingRegisters 109 x8", {Read(16)}, [](ModuleLink& l) { return ReadHoldingRegisters(l, RegUpdateTimes, 8, words); }},
-      {"WriteRegister 204", {WriteSingle}, [](ModuleLink& l) { return WriteRegister(l, RegDropOutputTime, 0x0060); }},
-      {"WriteRegisters 109 x8", {WriteMultiple(16)}, [](ModuleLink& l) { return WriteRegisters(l, RegUpdateTimes, 8, eight); }},
-      {"WriteRegisters 117 x16", {WriteMultiple(32)}, [](ModuleLink& l) { return WriteRegisters(l, RegCalOffsets, 16, sixteen); }},
-      {"ReadCoils 1 x8", {Read(1)}, [](ModuleLink& l) { return ReadCoils(l, RegDigitalOutputs, 8, bits); }},
-      {"ReadDiscreteInputs 1 x8", {Read(1)}, [](ModuleLink& l) { return ReadDiscreteInputs(l, RegDigitalInputs, 8, bits); }},
-      {"WriteCoils 1 x8", {WriteMultiple(1)}, [](ModuleLink& l) { return WriteCoils(l, RegDigitalOutputs, 8, outputs); }},
-      {"ExecuteSaveCommand 194", {WriteSingle, Read(2), WriteSingle, Read(2)},
+      {"ReadInputRegisters 195 x1",
+       {Read(2)},
+       [](ModuleLink& l) { return ReadInputRegisters(l, RegModuleType, 1, words); }},
+      {"ReadInputRegisters 801 x4",
+       {Read(8)},
+       [](ModuleLink& l) { return ReadInputRegisters(l, RegBoardIdentity, 4, words); }},
+      {"ReadInputRegisters 143 x48",
+       {Read(96)},
+       [](ModuleLink& l) { return ReadInputRegisters(l, RegStoredCalibration, 48, words); }},
+      {"ReadHoldingRegisters 109 x8",
+       {Read(16)},
+       [](ModuleLink& l) { return ReadHoldingRegisters(l, RegUpdateTimes, 8, words); }},
+      {"WriteRegister 204",
+       {WriteSingle},
+       [](ModuleLink& l) { return WriteRegister(l, RegDropOutputTime, 0x0060); }},
+      {"WriteRegisters 109 x8",
+       {WriteMultiple(16)},
+       [](ModuleLink& l) { return WriteRegisters(l, RegUpdateTimes, 8, eight); }},
+      {"WriteRegisters 117 x16",
+       {WriteMultiple(32)},
+       [](ModuleLink& l) { return WriteRegisters(l, RegCalOffsets, 16, sixteen); }},
+      {"ReadCoils 1 x8",
+       {Read(1)},
+       [](ModuleLink& l) { return ReadCoils(l, RegDigitalOutputs, 8, bits); }},
+      {"ReadDiscreteInputs 1 x8",
+       {Read(1)},
+       [](ModuleLink& l) { return ReadDiscreteInputs(l, RegDigitalInputs, 8, bits); }},
+      {"WriteCoils 1 x8",
+       {WriteMultiple(1)},
+       [](ModuleLink& l) { return WriteCoils(l, RegDigitalOutputs, 8, outputs); }},
+      {"ExecuteSaveCommand 194",
+       {WriteSingle, Read(2), WriteSingle, Read(2)},
        [](ModuleLink& l) { return ExecuteSaveCommand(l, CmdSaveUpdateTimes); }},
   };
 }

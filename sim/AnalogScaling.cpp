@@ -51,14 +51,15 @@ AnalogInputValues analogInput(double fractionOfRange, uint16_t scaleCode, Calibr
   out.raw = toRaw(converter.span * reading + converter.offset);
   if (working.span == 0) return out;  // no usable calibration: scaled reads 0
   const double measured = (out.raw - working.offset) / static_cast<double>(working.span);
-  out.scaled = toScaled(vyn::ScaledLow + (measured - range.low) / (range.high - range.low) * ScaledSpan);
+  out.scaled =
+      toScaled(vyn::ScaledLow + (measured - range.low) / (range.high - range.low) * ScaledSpan);
   return out;
 }
 
 int16_t analogOutputRaw(uint16_t scaledValue, uint16_t scaleCode, Calibration working) {
   const AnalogRange range = rangeOfScale(scaleCode);
-  const double reading =
-      range.low + (scaledValue - static_cast<double>(vyn::ScaledLow)) / ScaledSpan * (range.high - range.low);
+  const double reading = range.low + (scaledValue - static_cast<double>(vyn::ScaledLow)) /
+                                         ScaledSpan * (range.high - range.low);
   return toRaw(working.span * reading + working.offset);
 }
 

@@ -13,7 +13,8 @@ uint16_t modbusCrc(const uint8_t* data, size_t length) {
   uint16_t crc = 0xFFFF;
   for (size_t i = 0; i < length; ++i) {
     crc ^= data[i];
-    for (int bit = 0; bit < 8; ++bit) crc = (crc & 1) ? static_cast<uint16_t>((crc >> 1) ^ 0xA001) : crc >> 1;
+    for (int bit = 0; bit < 8; ++bit)
+      crc = (crc & 1) ? static_cast<uint16_t>((crc >> 1) ^ 0xA001) : crc >> 1;
   }
   return crc;
 }
@@ -35,10 +36,14 @@ LoggedRequest parseRequest(const uint8_t* frame, int length) {
   if (body < 4) return r;
   r.address = word(p);
   switch (r.function) {
-    case 1: case 2: case 3: case 4:
+    case 1:
+    case 2:
+    case 3:
+    case 4:
       r.count = word(p + 2);
       break;
-    case 5: case 6:
+    case 5:
+    case 6:
       r.count = 1;
       r.values.push_back(word(p + 2));
       break;
@@ -48,7 +53,8 @@ LoggedRequest parseRequest(const uint8_t* frame, int length) {
       break;
     case 16:
       r.count = word(p + 2);
-      for (int i = 0; body >= 5 && i + 1 < p[4] && 6 + i < body; i += 2) r.values.push_back(word(p + 5 + i));
+      for (int i = 0; body >= 5 && i + 1 < p[4] && 6 + i < body; i += 2)
+        r.values.push_back(word(p + 5 + i));
       break;
     default:
       break;

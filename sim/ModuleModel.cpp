@@ -63,10 +63,15 @@ struct Identity {
 // Firmware 01.05, board revision 1.2A, serial number 00001241; comms 9600 baud,
 // no parity, one stop bit, output timeout 31 x 32 ms.
 constexpr Identity FixedWords[] = {
-    {801, 0x0105}, {802, 0x1241}, {803, 0x0000}, {804, 0x1241},
+    {801, 0x0105},
+    {802, 0x1241},
+    {803, 0x0000},
+    {804, 0x1241},
 };
 constexpr Identity CommsWords[] = {
-    {vyn::RegBaudRate, 96}, {vyn::RegParityStop, 0x0011}, {vyn::RegDropOutputTime, 31},
+    {vyn::RegBaudRate, 96},
+    {vyn::RegParityStop, 0x0011},
+    {vyn::RegDropOutputTime, 31},
 };
 
 int digitalChannels(uint16_t type) {
@@ -163,7 +168,8 @@ void ModuleModel::applyWrite(const LoggedRequest& request) {
     case 16:
       for (uint16_t n = vyn::CmdSaveScales; n <= vyn::CmdSaveUpdateTimes; ++n) {
         const int address = n - 1;
-        if (address >= request.address && address < request.address + request.count) runSaveCommand(n);
+        if (address >= request.address && address < request.address + request.count)
+          runSaveCommand(n);
       }
       break;
     default:
@@ -254,7 +260,8 @@ void ModuleModel::setStimulus(int channel, double fractionOfRange) {
 }
 
 uint16_t ModuleModel::inputRegister(uint16_t number) const {
-  return number >= 1 && number <= map_->nb_input_registers ? map_->tab_input_registers[number - 1] : 0;
+  return number >= 1 && number <= map_->nb_input_registers ? map_->tab_input_registers[number - 1]
+                                                           : 0;
 }
 uint16_t ModuleModel::holdingRegister(uint16_t number) const {
   return number >= 1 && number <= map_->nb_registers ? map_->tab_registers[number - 1] : 0;
@@ -266,7 +273,8 @@ bool ModuleModel::discreteInput(uint16_t number) const {
   return number >= 1 && number <= map_->nb_input_bits && map_->tab_input_bits[number - 1];
 }
 void ModuleModel::setInputRegister(uint16_t number, uint16_t value) {
-  if (number >= 1 && number <= map_->nb_input_registers) map_->tab_input_registers[number - 1] = value;
+  if (number >= 1 && number <= map_->nb_input_registers)
+    map_->tab_input_registers[number - 1] = value;
 }
 void ModuleModel::setHoldingRegister(uint16_t number, uint16_t value) {
   if (number >= 1 && number <= map_->nb_registers) map_->tab_registers[number - 1] = value;

@@ -21,11 +21,11 @@
 // - Analog input: raw (17..24) and scaled (1..8) values follow the stimulus
 //   through the stored scale code and working calibration; analog output: raw
 //   codes (25..32) follow the output values (holding 1..8). See AnalogScaling.h.
+#include <modbus/modbus.h>
+
 #include <array>
 #include <chrono>
 #include <cstdint>
-
-#include <modbus/modbus.h>
 
 #include "ModuleSimulator.h"
 

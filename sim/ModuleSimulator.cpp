@@ -1,17 +1,17 @@
 #include "ModuleSimulator.h"
 
+#include <fcntl.h>
+#include <modbus/modbus.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include <cerrno>
 #include <chrono>
 #include <deque>
-#include <fcntl.h>
 #include <mutex>
-#include <poll.h>
-#include <sys/socket.h>
 #include <system_error>
 #include <thread>
-#include <unistd.h>
-
-#include <modbus/modbus.h>
 
 #include "Frames.h"
 #include "ModuleModel.h"
@@ -33,7 +33,8 @@ constexpr int BitsPerByteOnLine = 10;         // start bit, 8 data bits, stop bi
 }  // namespace
 
 struct ModuleSimulator::Impl {
-  explicit Impl(SimulatorOptions opts) : options(std::move(opts)), model(options.moduleType), slave(options.slaveAddress) {}
+  explicit Impl(SimulatorOptions opts)
+      : options(std::move(opts)), model(options.moduleType), slave(options.slaveAddress) {}
   ~Impl();
 
   void openLine();
@@ -41,7 +42,8 @@ struct ModuleSimulator::Impl {
   void serve();
   void serveOneRequest();
   void resetContext();
-  Frame buildAnswer(const uint8_t* request, int length, const LoggedRequest& logged, const FaultSettings& fault);
+  Frame buildAnswer(const uint8_t* request, int length, const LoggedRequest& logged,
+                    const FaultSettings& fault);
   void sendAnswer(const Frame& answer, const FaultSettings& fault, size_t requestLength);
   void writeOut(const uint8_t* data, size_t length);
   void writeNow(const uint8_t* data, size_t length);
@@ -94,8 +96,8 @@ void ModuleSimulator::Impl::closeLine() {
 
 Clock::duration ModuleSimulator::Impl::byteTime() const {
   if (options.pacingBaud == 0) return Clock::duration::zero();
-  return std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(
-      static_cast<double>(BitsPerByteOnLine) / options.pacingBaud));
+  return std::chrono::duration_cast<Clock::duration>(
+      std::chrono::duration<double>(static_cast<double>(BitsPerByteOnLine) / options.pacingBaud));
 }
 
 bool ModuleSimulator::Impl::waitUntil(Clock::time_point deadline, bool heedRequests) {
@@ -177,7 +179,8 @@ void ModuleSimulator::Impl::serveOneRequest() {
 // Builds the module's answer with the mutex held. libmodbus writes its answer
 // into a socket pair, from which it is read back so that faults and pacing can
 // be applied before it goes on the line.
-Frame ModuleSimulator::Impl::buildAnswer(const uint8_t* request, int length, const LoggedRequest& logged,
+Frame ModuleSimulator::Impl::buildAnswer(const uint8_t* request, int length,
+                                         const LoggedRequest& logged,
                                          const FaultSettings& current) {
   if (current.kind == Fault::Exception) {
     if (request[0] == MODBUS_BROADCAST_ADDRESS) return {};  // a broadcast is never answered
@@ -199,9 +202,11 @@ Frame ModuleSimulator::Impl::buildAnswer(const uint8_t* request, int length, con
 
 // A late or paused answer is abandoned when the tool sends its next request
 // meanwhile, so that its rest never runs into the answer to that request.
-void ModuleSimulator::Impl::sendAnswer(const Frame& answer, const FaultSettings& current, size_t requestLength) {
+void ModuleSimulator::Impl::sendAnswer(const Frame& answer, const FaultSettings& current,
+                                       size_t requestLength) {
   if (answer.empty()) return;
-  if (options.pacingBaud && !waitUntil(Clock::now() + byteTime() * static_cast<int>(requestLength))) {
+  if (options.pacingBaud &&
+      !waitUntil(Clock::now() + byteTime() * static_cast<int>(requestLength))) {
     return;  // the request's own wire time
   }
   if (current.kind == Fault::Late &&
@@ -261,7 +266,8 @@ void ModuleSimulator::Impl::writePaced(const uint8_t* data, size_t length) {
   }
 }
 
-ModuleSimulator::ModuleSimulator(SimulatorOptions options) : impl_(std::make_unique<Impl>(std::move(options))) {
+ModuleSimulator::ModuleSimulator(SimulatorOptions options)
+    : impl_(std::make_unique<Impl>(std::move(options))) {
   impl_->openLine();
   impl_->resetContext();
 }

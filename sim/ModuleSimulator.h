@@ -18,14 +18,14 @@ namespace vynsim {
 
 enum class Fault {
   None,
-  Silent,          // no answer at all
-  WrongSlave,      // answer as another slave address (address + 1, wrapping)
-  Exception,       // exception response with FaultSettings::exceptionCode
-  BadCrc,          // answer with its CRC corrupted
-  Truncated,       // answer cut short by FaultSettings::truncateBy bytes
-  Late,            // answer after FaultSettings::delayMs
-  PauseInside,     // a pause of FaultSettings::delayMs after the 4th byte
-  StalledLine,     // the simulator holds its output (as a CTS held off)
+  Silent,       // no answer at all
+  WrongSlave,   // answer as another slave address (address + 1, wrapping)
+  Exception,    // exception response with FaultSettings::exceptionCode
+  BadCrc,       // answer with its CRC corrupted
+  Truncated,    // answer cut short by FaultSettings::truncateBy bytes
+  Late,         // answer after FaultSettings::delayMs
+  PauseInside,  // a pause of FaultSettings::delayMs after the 4th byte
+  StalledLine,  // the simulator holds its output (as a CTS held off)
 };
 
 struct FaultSettings {
@@ -38,16 +38,16 @@ struct FaultSettings {
 struct LoggedRequest {
   uint8_t slave = 0;
   uint8_t function = 0;
-  uint16_t address = 0;  // wire address, 0-based
-  uint16_t count = 0;    // items (1 for function 6)
+  uint16_t address = 0;          // wire address, 0-based
+  uint16_t count = 0;            // items (1 for function 6)
   std::vector<uint16_t> values;  // written values (function 6, 16) or packed coil bytes (15)
 };
 
 struct SimulatorOptions {
   uint16_t moduleType = 0x0201;
   uint8_t slaveAddress = 100;
-  std::string linkPath;      // when set, a symlink to the pty's device
-  unsigned pacingBaud = 0;   // 0: answer at once; else pace answers at this baud
+  std::string linkPath;     // when set, a symlink to the pty's device
+  unsigned pacingBaud = 0;  // 0: answer at once; else pace answers at this baud
 };
 
 class ModuleSimulator {

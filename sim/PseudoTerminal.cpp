@@ -1,12 +1,13 @@
 #include "PseudoTerminal.h"
 
-#include <cerrno>
 #include <fcntl.h>
-#include <stdexcept>
 #include <sys/stat.h>
-#include <system_error>
 #include <termios.h>
 #include <unistd.h>
+
+#include <cerrno>
+#include <stdexcept>
+#include <system_error>
 
 namespace vynsim {
 namespace {
@@ -26,7 +27,7 @@ void makeRaw(int fd) {
 // A symlink already at the path is replaced (a simulator that was killed
 // leaves its link behind); any other file is left alone and is an error.
 void makeLink(const std::string& target, const std::string& link) {
-  struct stat st{};
+  struct stat st {};
   if (lstat(link.c_str(), &st) == 0) {
     if (!S_ISLNK(st.st_mode)) {
       throw std::runtime_error("link path exists and is not a symlink: " + link);

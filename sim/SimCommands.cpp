@@ -17,7 +17,8 @@ std::optional<long> number(const std::string& text, long min, long max, int base
   errno = 0;
   char* end = nullptr;
   const long value = std::strtol(digits.c_str(), &end, base);
-  if (errno != 0 || end == digits.c_str() || *end != '\0' || value < min || value > max) return std::nullopt;
+  if (errno != 0 || end == digits.c_str() || *end != '\0' || value < min || value > max)
+    return std::nullopt;
   return value;
 }
 
@@ -39,9 +40,15 @@ struct FaultName {
   Fault kind;
 };
 constexpr FaultName FaultNames[] = {
-    {"none", Fault::None},          {"silent", Fault::Silent},       {"wrong-slave", Fault::WrongSlave},
-    {"exception", Fault::Exception}, {"bad-crc", Fault::BadCrc},     {"truncated", Fault::Truncated},
-    {"late", Fault::Late},          {"pause", Fault::PauseInside},   {"stalled", Fault::StalledLine},
+    {"none", Fault::None},
+    {"silent", Fault::Silent},
+    {"wrong-slave", Fault::WrongSlave},
+    {"exception", Fault::Exception},
+    {"bad-crc", Fault::BadCrc},
+    {"truncated", Fault::Truncated},
+    {"late", Fault::Late},
+    {"pause", Fault::PauseInside},
+    {"stalled", Fault::StalledLine},
 };
 
 SimCommand invalid(const std::string& why) {
@@ -82,7 +89,8 @@ SimCommand parseFault(const std::vector<std::string>& words) {
   return c;
 }
 
-SimCommand parseRegisterCommand(SimCommand::Kind kind, const std::vector<std::string>& words, long maxValue) {
+SimCommand parseRegisterCommand(SimCommand::Kind kind, const std::vector<std::string>& words,
+                                long maxValue) {
   if (words.size() != 3) return invalid("usage: " + words[0] + " NUMBER VALUE");
   const auto n = number(words[1], 1, 0xFFFF);
   const auto v = number(words[2], 0, maxValue);
@@ -111,7 +119,8 @@ ProgramOptions parseProgramOptions(const std::vector<std::string>& args) {
       o.readCommands = false;
     } else if (a == "--type" && hasValue) {
       const auto t = moduleTypeWord(args[++i]);
-      if (!t || (*t != 0x0101 && *t != 0x0201 && *t != 0x0301)) return fail("--type takes 0101, 0201 or 0301");
+      if (!t || (*t != 0x0101 && *t != 0x0201 && *t != 0x0301))
+        return fail("--type takes 0101, 0201 or 0301");
       o.simulator.moduleType = *t;
     } else if (a == "--address" && hasValue) {
       const auto v = number(args[++i], 1, 247);
@@ -192,25 +201,39 @@ SimCommand parseCommand(const std::string& line) {
     return c;
   }
   if (verb == "input") return parseRegisterCommand(SimCommand::Kind::InputRegister, words, 0xFFFF);
-  if (verb == "holding") return parseRegisterCommand(SimCommand::Kind::HoldingRegister, words, 0xFFFF);
+  if (verb == "holding")
+    return parseRegisterCommand(SimCommand::Kind::HoldingRegister, words, 0xFFFF);
   if (verb == "discrete") return parseRegisterCommand(SimCommand::Kind::DiscreteInput, words, 1);
   return invalid("unknown command: " + line);
 }
 
 void applyCommand(ModuleSimulator& simulator, const SimCommand& c) {
   switch (c.kind) {
-    case SimCommand::Kind::Fault: simulator.setFault(c.fault); break;
-    case SimCommand::Kind::TypeWord: simulator.setModuleTypeWord(c.value); break;
-    case SimCommand::Kind::Address: simulator.setSlaveAddress(static_cast<uint8_t>(c.value)); break;
+    case SimCommand::Kind::Fault:
+      simulator.setFault(c.fault);
+      break;
+    case SimCommand::Kind::TypeWord:
+      simulator.setModuleTypeWord(c.value);
+      break;
+    case SimCommand::Kind::Address:
+      simulator.setSlaveAddress(static_cast<uint8_t>(c.value));
+      break;
     case SimCommand::Kind::Stimulus:
       for (int ch = 1; ch <= 8; ++ch)
         if (c.channel == 0 || c.channel == ch) simulator.setAnalogStimulus(ch, c.fraction);
       break;
-    case SimCommand::Kind::InputRegister: simulator.setInputRegister(c.number, c.value); break;
-    case SimCommand::Kind::HoldingRegister: simulator.setHoldingRegister(c.number, c.value); break;
-    case SimCommand::Kind::DiscreteInput: simulator.setDiscreteInput(c.number, c.value != 0); break;
+    case SimCommand::Kind::InputRegister:
+      simulator.setInputRegister(c.number, c.value);
+      break;
+    case SimCommand::Kind::HoldingRegister:
+      simulator.setHoldingRegister(c.number, c.value);
+      break;
+    case SimCommand::Kind::DiscreteInput:
+      simulator.setDiscreteInput(c.number, c.value != 0);
+      break;
     case SimCommand::Kind::Quit:
-    case SimCommand::Kind::Invalid: break;
+    case SimCommand::Kind::Invalid:
+      break;
   }
 }
 

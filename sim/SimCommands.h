@@ -14,14 +14,24 @@ struct ProgramOptions {
   SimulatorOptions simulator;
   bool readCommands = true;  // false: ignore stdin, serve until a signal
   bool help = false;
-  std::string error;         // not empty: the arguments were bad
+  std::string error;  // not empty: the arguments were bad
 };
 
 ProgramOptions parseProgramOptions(const std::vector<std::string>& args);
 void printUsage(std::ostream& out, const std::string& programName);
 
 struct SimCommand {
-  enum class Kind { Fault, TypeWord, Address, Stimulus, InputRegister, HoldingRegister, DiscreteInput, Quit, Invalid };
+  enum class Kind {
+    Fault,
+    TypeWord,
+    Address,
+    Stimulus,
+    InputRegister,
+    HoldingRegister,
+    DiscreteInput,
+    Quit,
+    Invalid
+  };
   Kind kind = Kind::Invalid;
   FaultSettings fault;
   int channel = 0;      // Stimulus: 1..8, 0 for all channels

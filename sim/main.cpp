@@ -1,11 +1,12 @@
 // vyn708k-sim: one simulated VYN 708K module on a pseudo-terminal.
-#include <csignal>
-#include <iostream>
 #include <poll.h>
-#include <string>
 #include <sys/signalfd.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include <csignal>
+#include <iostream>
+#include <string>
 
 #include "ModuleSimulator.h"
 #include "SimCommands.h"
@@ -48,7 +49,7 @@ class CommandReader {
 // /dev/null that a background job of a script gets, is not read, so that the
 // program then serves until a signal.
 bool stdinCarriesCommands() {
-  struct stat st{};
+  struct stat st {};
   if (fstat(STDIN_FILENO, &st) != 0) return false;
   return isatty(STDIN_FILENO) || S_ISFIFO(st.st_mode) || S_ISSOCK(st.st_mode);
 }

@@ -36,10 +36,11 @@ int SlaveOf(const char* text) {
 }
 
 int Usage() {
-  std::fprintf(stderr,
-               "usage: vyn708k-probe PORTNAME [slave]\n"
-               "  PORTNAME  COM1 to COM4 (the device in VYN708K_COMn, else /dev/ttyS0 to /dev/ttyS3)\n"
-               "  slave     the module's Modbus slave address, 1 to 247 (default 100)\n");
+  std::fprintf(
+      stderr,
+      "usage: vyn708k-probe PORTNAME [slave]\n"
+      "  PORTNAME  COM1 to COM4 (the device in VYN708K_COMn, else /dev/ttyS0 to /dev/ttyS3)\n"
+      "  slave     the module's Modbus slave address, 1 to 247 (default 100)\n");
   return 2;
 }
 
@@ -60,9 +61,10 @@ int main(int argc, char** argv) {
   try {
     uint16_t word = 0;
     std::string errorText;
-    if (!vyn::PortReadInputRegisters(port, static_cast<uint8_t>(slave), vyn::RegModuleType, errorText,
-                                     &word, 1)) {
-      std::printf("%s\n", errorText.empty() ? "The module gave no valid answer." : errorText.c_str());
+    if (!vyn::PortReadInputRegisters(port, static_cast<uint8_t>(slave), vyn::RegModuleType,
+                                     errorText, &word, 1)) {
+      std::printf("%s\n",
+                  errorText.empty() ? "The module gave no valid answer." : errorText.c_str());
       return 1;
     }
     std::printf("Module type word: $%04X\n", word);

@@ -127,8 +127,7 @@ void TForm_VYNConfigure::CreatePageArea() {
   StatusColumn->setParent(PageControl_VYN);
   StatusColumn->raise();
   for (int page = 0; page < PageControl_VYN->count(); ++page) {
-    PageControl_VYN->widget(page)->setContentsMargins(0, 0, StatusColumnWidth + StatusColumnGap,
-                                                      0);
+    PageControl_VYN->widget(page)->setContentsMargins(0, 0, StatusColumnWidth + StatusColumnGap, 0);
   }
   PageControl_VYN->installEventFilter(this);
 }
@@ -305,10 +304,17 @@ void TForm_VYNConfigure::HideAllSheetSets() {
 
 void TForm_VYNConfigure::ShowModuleSheets(uint16_t code) {
   switch (code) {
-    case ModuleTypeDIO: SetupDIOModule(*this); break;
-    case ModuleTypeAIN: SetupAINModule(*this); break;
-    case ModuleTypeAOT: SetupAOTModule(*this); break;
-    default: break;
+    case ModuleTypeDIO:
+      SetupDIOModule(*this);
+      break;
+    case ModuleTypeAIN:
+      SetupAINModule(*this);
+      break;
+    case ModuleTypeAOT:
+      SetupAOTModule(*this);
+      break;
+    default:
+      break;
   }
 }
 

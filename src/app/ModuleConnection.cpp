@@ -145,9 +145,15 @@ void RefreshStatusPanel(TForm_VYNConfigure& form) {
 
 bool ShowModuleIdentity(TForm_VYNConfigure& form) {
   switch (form.ModuleTypeCode) {
-    case ModuleTypeDIO: ShowDIOIdentity(form); return true;
-    case ModuleTypeAIN: ShowAINIdentity(form); return true;
-    case ModuleTypeAOT: ShowAOTIdentity(form); return true;
+    case ModuleTypeDIO:
+      ShowDIOIdentity(form);
+      return true;
+    case ModuleTypeAIN:
+      ShowAINIdentity(form);
+      return true;
+    case ModuleTypeAOT:
+      ShowAOTIdentity(form);
+      return true;
     default:
       ClearStatusPanel(form);
       SetText(form.VYNTypeLabel, ModuleNotDetectedText);

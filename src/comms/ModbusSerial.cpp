@@ -12,7 +12,8 @@ constexpr std::array<uint16_t, 256> MakeCrcTable() {
   for (unsigned i = 0; i < 256; ++i) {
     uint16_t value = static_cast<uint16_t>(i);
     for (int step = 0; step < 8; ++step) {
-      value = (value & 1) ? static_cast<uint16_t>((value >> 1) ^ 0xA001) : static_cast<uint16_t>(value >> 1);
+      value = (value & 1) ? static_cast<uint16_t>((value >> 1) ^ 0xA001)
+                          : static_cast<uint16_t>(value >> 1);
     }
     table[i] = value;
   }
@@ -49,7 +50,8 @@ bool ForEachBlock(uint16_t count, uint8_t functionCode, const ModbusBlockCallbac
   bool result = false;
   for (int first = 0, block = 0; first < count; first += itemsPerBlock, ++block) {
     const int items = std::min(itemsPerBlock, count - first);
-    result = transfer(static_cast<uint16_t>(first), static_cast<uint16_t>(items), block * wordsPerBlock);
+    result =
+        transfer(static_cast<uint16_t>(first), static_cast<uint16_t>(items), block * wordsPerBlock);
     if (!result) return false;
     if (first + items < count && callback) callback();
   }
@@ -127,7 +129,8 @@ uint8_t TModbusMaster::ReceiveResponseAddress() {
   return ResponseBuffer[1];
 }
 
-void TModbusMaster::StartRequest(uint8_t slave, uint8_t functionCode, uint16_t address, uint16_t word) {
+void TModbusMaster::StartRequest(uint8_t slave, uint8_t functionCode, uint16_t address,
+                                 uint16_t word) {
   RequestBuffer[0] = slave;
   RequestBuffer[1] = functionCode;
   RequestBuffer[2] = static_cast<uint8_t>(address >> 8);
@@ -145,7 +148,8 @@ void TModbusMaster::FinishRequest(int lengthWithoutCrc) {
 bool TModbusMaster::AnswerIsWhole(int frameLength) const {
   if (ResponseLength != frameLength) return false;
   const uint8_t* answer = ResponseBuffer.data() + 1;
-  const uint16_t crc = static_cast<uint16_t>(answer[frameLength - 2] | answer[frameLength - 1] << 8);
+  const uint16_t crc =
+      static_cast<uint16_t>(answer[frameLength - 2] | answer[frameLength - 1] << 8);
   return ModbusCrc16(answer, frameLength - CrcBytes) == crc;
 }
 
@@ -208,8 +212,8 @@ bool TModbusMaster::ModbusWriteMultiple(uint8_t slave, uint16_t address, uint16_
   }
 }
 
-bool TModbusMaster::ModbusRead(uint8_t slave, uint16_t address, uint16_t count, uint8_t functionCode,
-                               uint16_t* data, std::string& errorText) {
+bool TModbusMaster::ModbusRead(uint8_t slave, uint16_t address, uint16_t count,
+                               uint8_t functionCode, uint16_t* data, std::string& errorText) {
   errorText.clear();
   if (count == 0 || count > MaxItemsPerRequest) return false;
   try {

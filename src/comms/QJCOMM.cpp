@@ -33,7 +33,8 @@ bool WaitFor(int fd, short events, Clock::time_point deadline) {
     const auto left = deadline - Clock::now();
     if (left <= Clock::duration::zero()) return false;
     const auto ns = std::chrono::duration_cast<std::chrono::nanoseconds>(left).count();
-    const timespec timeout{static_cast<time_t>(ns / 1000000000), static_cast<long>(ns % 1000000000)};
+    const timespec timeout{static_cast<time_t>(ns / 1000000000),
+                           static_cast<long>(ns % 1000000000)};
     pollfd entry{fd, events, 0};
     const int ready = ppoll(&entry, 1, &timeout, nullptr);
     if (ready > 0) return true;
@@ -174,11 +175,12 @@ bool TQJComm::Read(uint8_t* buffer) {
   if (!IsOpen()) return false;
   uint8_t received[ReadRequestBytes];
   int count = 0;
-  const auto endOfRead =
-      Clock::now() + milliseconds(ReadTotalTimeoutMultiplier * ReadRequestBytes + ReadTotalTimeoutConstant);
+  const auto endOfRead = Clock::now() + milliseconds(ReadTotalTimeoutMultiplier * ReadRequestBytes +
+                                                     ReadTotalTimeoutConstant);
   auto deadline = endOfRead;
   while (count < ReadRequestBytes && WaitFor(Handle, POLLIN, deadline)) {
-    const ssize_t n = ::read(Handle, received + count, static_cast<size_t>(ReadRequestBytes - count));
+    const ssize_t n =
+        ::read(Handle, received + count, static_cast<size_t>(ReadRequestBytes - count));
     if (n > 0) {
       count += static_cast<int>(n);
       deadline = std::min(endOfRead, Clock::now() + milliseconds(ReadIntervalTimeout));

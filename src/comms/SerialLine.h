@@ -9,7 +9,7 @@ namespace vyn {
 
 // The rates a port can be configured to, by baud-rate index.
 constexpr std::array<uint32_t, 11> BaudRateTable = {1200,  2400,  4800,  9600,  14400, 19200,
-                                                     28800, 38400, 57600, 76800, 115200};
+                                                    28800, 38400, 57600, 76800, 115200};
 
 // Parity codes of a port: 0 none, 1 odd, 2 even, 3 mark, 4 space.
 constexpr uint8_t HighestParityCode = 4;

@@ -117,7 +117,8 @@ bool ReadBitsWithStatus(TQJComm& port, uint8_t slave, uint16_t first, std::strin
 }
 
 bool PortReadHoldingRegisters(TQJComm& port, uint8_t slave, uint16_t first, std::string& errorText,
-                              uint16_t* words, uint16_t count, const ModbusBlockCallback& callback) {
+                              uint16_t* words, uint16_t count,
+                              const ModbusBlockCallback& callback) {
   return ReadWords(port, slave, first, errorText, words, count, ReadHoldingRegistersCode, callback);
 }
 
@@ -132,8 +133,9 @@ bool PortWriteCoils(TQJComm& port, uint8_t slave, uint16_t first, std::string& e
     words[static_cast<size_t>(i / 2)] |= static_cast<uint16_t>(i % 2 == 0 ? byte << 8 : byte);
   }
   return RunPortCycle(port, [&](TModbusMaster& master) {
-    return master.ModbusWriteMultipleBlocks(slave, WireAddress(first), count, WriteMultipleCoilsCode,
-                                            words.data(), errorText, callback);
+    return master.ModbusWriteMultipleBlocks(slave, WireAddress(first), count,
+                                            WriteMultipleCoilsCode, words.data(), errorText,
+                                            callback);
   });
 }
 
@@ -192,7 +194,8 @@ bool ReadInputRegisters(ModuleLink& link, uint16_t first, uint16_t count, uint16
   return PortReadInputRegisters(PortOf(link), link.SlaveAddress, first, errorText, words, count);
 }
 
-bool WriteRegisters(ModuleLink& link, uint16_t first, uint16_t count, const TWordArrayDynamic& values) {
+bool WriteRegisters(ModuleLink& link, uint16_t first, uint16_t count,
+                    const TWordArrayDynamic& values) {
   std::string errorText;
   return PortWriteRegisters(PortOf(link), link.SlaveAddress, first, errorText, values, count);
 }

@@ -29,7 +29,8 @@ bool ReadHoldingRegisters(ModuleLink& link, uint16_t first, uint16_t count, uint
 bool WriteCoils(ModuleLink& link, uint16_t first, uint16_t count, const bool* bits);
 bool ReadInputRegisters(ModuleLink& link, uint16_t first, uint16_t count, uint16_t* words);
 // Writes the first count elements of values (false when it has fewer).
-bool WriteRegisters(ModuleLink& link, uint16_t first, uint16_t count, const TWordArrayDynamic& values);
+bool WriteRegisters(ModuleLink& link, uint16_t first, uint16_t count,
+                    const TWordArrayDynamic& values);
 
 // Spreads the low n bits of a byte, bit 0 first, into n Booleans.
 void UnpackBits(uint8_t byte, int n, bool* bits);
@@ -47,11 +48,13 @@ bool ReadBitsWithStatus(TQJComm& port, uint8_t slave, uint16_t first, std::strin
                         bool* bits, uint16_t count, uint8_t functionCode, ModbusInfoSink* info,
                         const ModbusBlockCallback& callback = {});
 bool PortReadHoldingRegisters(TQJComm& port, uint8_t slave, uint16_t first, std::string& errorText,
-                              uint16_t* words, uint16_t count, const ModbusBlockCallback& callback = {});
+                              uint16_t* words, uint16_t count,
+                              const ModbusBlockCallback& callback = {});
 bool PortWriteCoils(TQJComm& port, uint8_t slave, uint16_t first, std::string& errorText,
                     const bool* bits, uint16_t count, const ModbusBlockCallback& callback = {});
 bool PortReadInputRegisters(TQJComm& port, uint8_t slave, uint16_t first, std::string& errorText,
-                            uint16_t* words, uint16_t count, const ModbusBlockCallback& callback = {});
+                            uint16_t* words, uint16_t count,
+                            const ModbusBlockCallback& callback = {});
 bool PortWriteRegisters(TQJComm& port, uint8_t slave, uint16_t first, std::string& errorText,
                         const TWordArrayDynamic& values, uint16_t count,
                         const ModbusBlockCallback& callback = {});

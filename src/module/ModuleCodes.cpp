@@ -29,11 +29,16 @@ const char* const ModuleTypeTexts[3] = {"Digital I/O module", "Analog input modu
 
 HardwareConfigTexts HardwareConfigText(uint16_t code) {
   switch (code) {
-    case HwVoltageSingleEnded: return {"Voltage", ", single-ended"};
-    case HwVoltageDifferential: return {"Voltage", ", differential"};
-    case HwCurrentSingleEnded: return {"Current", ", single-ended"};
-    case HwCurrentDifferential: return {"Current", ", differential"};
-    default: return {"Hardware configuration not set.", ""};
+    case HwVoltageSingleEnded:
+      return {"Voltage", ", single-ended"};
+    case HwVoltageDifferential:
+      return {"Voltage", ", differential"};
+    case HwCurrentSingleEnded:
+      return {"Current", ", single-ended"};
+    case HwCurrentDifferential:
+      return {"Current", ", differential"};
+    default:
+      return {"Hardware configuration not set.", ""};
   }
 }
 
@@ -42,10 +47,14 @@ ScaleCodeTexts ScaleCodeText(uint16_t code) {
   const unsigned range = code & 0xFF;
   if (range < 1 || range > 3) return {"Scale not set", ""};
   switch (kind) {
-    case ScaleKindVoltage: return {VoltageRanges[range - 1], ""};
-    case ScaleKindCurrentSource: return {CurrentRanges[range - 1], ", source"};
-    case ScaleKindCurrentSink: return {CurrentRanges[range - 1], ", sink"};
-    default: return {"Scale not set", ""};
+    case ScaleKindVoltage:
+      return {VoltageRanges[range - 1], ""};
+    case ScaleKindCurrentSource:
+      return {CurrentRanges[range - 1], ", source"};
+    case ScaleKindCurrentSink:
+      return {CurrentRanges[range - 1], ", sink"};
+    default:
+      return {"Scale not set", ""};
   }
 }
 

@@ -24,7 +24,8 @@ bool AppendRow(const Record& record, TTable TDataModule_Results::*table,
     TTable& target = module->*table;
     target.SetActive(true);
     target.Append();
-    for (const auto& column : columns) target.SetField(column.Name, ToDatabaseValue(column.Value(record)));
+    for (const auto& column : columns)
+      target.SetField(column.Name, ToDatabaseValue(column.Value(record)));
     target.Post();
     saved = true;
   } catch (const std::exception& error) {

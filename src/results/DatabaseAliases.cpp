@@ -12,9 +12,7 @@
 namespace vyn {
 namespace {
 
-QString EnvPath(const char* name) {
-  return QDir::fromNativeSeparators(qEnvironmentVariable(name));
-}
+QString EnvPath(const char* name) { return QDir::fromNativeSeparators(qEnvironmentVariable(name)); }
 
 // An XDG base directory: the variable when it is an absolute path, else the fallback under home.
 QString XdgDir(const char* variable, const QString& fallbackUnderHome) {
@@ -30,7 +28,8 @@ QString XdgDir(const char* variable, const QString& fallbackUnderHome) {
 bool NamesPassword(const QString& connectOptions) {
   static const QRegularExpression separators(QStringLiteral("[;\\s]+"));
   for (const QString& option : connectOptions.split(separators, Qt::SkipEmptyParts)) {
-    if (option.section(u'=', 0, 0).trimmed().compare(u"password", Qt::CaseInsensitive) == 0) return true;
+    if (option.section(u'=', 0, 0).trimmed().compare(u"password", Qt::CaseInsensitive) == 0)
+      return true;
   }
   return false;
 }
@@ -53,7 +52,8 @@ std::optional<Section> ReadSection(QFile& file, const QString& wanted) {
       continue;
     }
     const auto equals = line.indexOf(u'=');
-    if (inWanted && equals > 0) (*found)[line.left(equals).trimmed().toLower()] = line.mid(equals + 1).trimmed();
+    if (inWanted && equals > 0)
+      (*found)[line.left(equals).trimmed().toLower()] = line.mid(equals + 1).trimmed();
   }
   return found;
 }
@@ -80,14 +80,16 @@ std::optional<QString> AliasesFilePath() {
 }
 
 QString DefaultDatabaseFile(const std::string& alias) {
-  return XdgDir("XDG_DATA_HOME", ".local/share") + "/vyn708k/" + QString::fromStdString(alias) + ".sqlite";
+  return XdgDir("XDG_DATA_HOME", ".local/share") + "/vyn708k/" + QString::fromStdString(alias) +
+         ".sqlite";
 }
 
 DatabaseSettings ReadAlias(const QString& aliasesFile, const std::string& alias) {
   const QFileInfo info(aliasesFile);
   if (!info.isFile() || !info.isReadable()) Fail("aliases file " + aliasesFile + " cannot be read");
   QFile file(aliasesFile);
-  if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) Fail("aliases file " + aliasesFile + " cannot be read");
+  if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+    Fail("aliases file " + aliasesFile + " cannot be read");
   const QString name = QString::fromStdString(alias);
   const std::optional<Section> found = ReadSection(file, name);
   if (!found) Fail("unknown database alias " + name + " in " + aliasesFile);
@@ -102,7 +104,8 @@ DatabaseSettings ReadAlias(const QString& aliasesFile, const std::string& alias)
   } else if (s.Driver == "QPSQL") {
     s.ConnectOptions = Entry(ini, "connect_options");
     if (ini.count("password") || NamesPassword(s.ConnectOptions)) {
-      Fail(where + ": passwords are not read from the aliases file; put them in ~/.pgpass or PGPASSFILE");
+      Fail(where +
+           ": passwords are not read from the aliases file; put them in ~/.pgpass or PGPASSFILE");
     }
     s.Host = Entry(ini, "host");
     s.DatabaseName = Required(ini, "database", where);
@@ -110,7 +113,8 @@ DatabaseSettings ReadAlias(const QString& aliasesFile, const std::string& alias)
     if (const QString port = Entry(ini, "port"); !port.isEmpty()) {
       bool ok = false;
       s.Port = port.toInt(&ok);
-      if (!ok || s.Port < 1 || s.Port > 65535) Fail(where + ": port " + port + " is not a port number");
+      if (!ok || s.Port < 1 || s.Port > 65535)
+        Fail(where + ": port " + port + " is not a port number");
     }
   } else {
     Fail(where + ": driver " + s.Driver + " is not supported (QSQLITE or QPSQL)");

@@ -34,14 +34,14 @@
 namespace vyn {
 
 struct DatabaseSettings {
-  QString Driver;          // "QSQLITE" or "QPSQL"
-  QString File;            // QSQLITE: absolute path of the database file
-  bool CreateFile = false; // QSQLITE: the embedded default, made when missing
-  QString Host;            // QPSQL
-  int Port = -1;           // QPSQL, -1 for the driver's default
-  QString DatabaseName;    // QPSQL
-  QString User;            // QPSQL
-  QString ConnectOptions;  // QPSQL: passed to the driver as they stand
+  QString Driver;           // "QSQLITE" or "QPSQL"
+  QString File;             // QSQLITE: absolute path of the database file
+  bool CreateFile = false;  // QSQLITE: the embedded default, made when missing
+  QString Host;             // QPSQL
+  int Port = -1;            // QPSQL, -1 for the driver's default
+  QString DatabaseName;     // QPSQL
+  QString User;             // QPSQL
+  QString ConnectOptions;   // QPSQL: passed to the driver as they stand
 };
 
 // The aliases file in force, or none when no file is named and the default

@@ -23,7 +23,8 @@ void Configure(QSqlDatabase& db, const DatabaseSettings& s) {
   if (s.Driver == "QSQLITE") {
     // mode=rw: an aliased file that is missing is an error, not a new empty database.
     db.setDatabaseName(QUrl::fromLocalFile(s.File).toString(QUrl::FullyEncoded) + "?mode=rw");
-    db.setConnectOptions("QSQLITE_OPEN_URI;QSQLITE_BUSY_TIMEOUT=" + QString::number(SqliteBusyTimeoutMs));
+    db.setConnectOptions("QSQLITE_OPEN_URI;QSQLITE_BUSY_TIMEOUT=" +
+                         QString::number(SqliteBusyTimeoutMs));
   } else {
     db.setHostName(s.Host);
     if (s.Port > 0) db.setPort(s.Port);
@@ -144,11 +145,13 @@ void TTable::Post() {
   if (!appending_) Fail("no row appended to table " + QString::fromStdString(tableName_));
   QSqlQuery query(database_.Connection());
   if (!query.prepare(InsertStatement())) {
-    Fail("cannot post to table " + QString::fromStdString(tableName_) + ": " + query.lastError().text());
+    Fail("cannot post to table " + QString::fromStdString(tableName_) + ": " +
+         query.lastError().text());
   }
   for (const auto& [column, value] : row_) query.addBindValue(value);
   if (!query.exec()) {
-    Fail("cannot post to table " + QString::fromStdString(tableName_) + ": " + query.lastError().text());
+    Fail("cannot post to table " + QString::fromStdString(tableName_) + ": " +
+         query.lastError().text());
   }
   appending_ = false;
   row_.clear();
@@ -156,7 +159,8 @@ void TTable::Post() {
 
 void TTable::RequireActive(const char* operation) const {
   if (!active_) {
-    Fail(QString("cannot ") + operation + " table " + QString::fromStdString(tableName_) + ": it is not open");
+    Fail(QString("cannot ") + operation + " table " + QString::fromStdString(tableName_) +
+         ": it is not open");
   }
 }
 

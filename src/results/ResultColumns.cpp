@@ -16,18 +16,24 @@ class ColumnListBuilder {
 
   // Columns prefix1 .. prefixN from an array field indexed 1..N.
   template <class Item, std::size_t N, class Owner>
-  void AddNumbered(const std::string& prefix, ColumnKind kind, OneBasedArray<Item, N> Owner::*array) {
+  void AddNumbered(const std::string& prefix, ColumnKind kind,
+                   OneBasedArray<Item, N> Owner::*array) {
     for (std::size_t n = 1; n <= N; ++n) {
       list_.push_back({prefix + std::to_string(n), kind,
                        [array, n](const R& r) { return ColumnValue((r.*array)[n]); }});
     }
   }
 
-  void AddText(std::string name, std::string R::*field) { Add(std::move(name), ColumnKind::Text, field); }
-  void AddBool(std::string name, bool R::*field) { Add(std::move(name), ColumnKind::Boolean, field); }
+  void AddText(std::string name, std::string R::*field) {
+    Add(std::move(name), ColumnKind::Text, field);
+  }
+  void AddBool(std::string name, bool R::*field) {
+    Add(std::move(name), ColumnKind::Boolean, field);
+  }
 
   // The three fields of one tested kind: name_TESTS, name_TESTED, COMMENTS_name.
-  void AddTestedKind(const std::string& name, bool R::*tests, bool R::*tested, std::string R::*comments) {
+  void AddTestedKind(const std::string& name, bool R::*tests, bool R::*tested,
+                     std::string R::*comments) {
     AddBool(name + "_TESTS", tests);
     AddBool(name + "_TESTED", tested);
     AddText("COMMENTS_" + name, comments);

@@ -25,7 +25,8 @@ TEST(ModbusCrc, MatchesTheStandardCheckValueAndABitwiseCrc) {
   Bytes data(300);
   for (auto& byte : data) byte = static_cast<uint8_t>(random());
   for (int count : {0, 1, 2, 17, 300}) {
-    EXPECT_EQ(ModbusCrc16(data.data(), count), BitwiseCrc(Bytes(data.begin(), data.begin() + count)));
+    EXPECT_EQ(ModbusCrc16(data.data(), count),
+              BitwiseCrc(Bytes(data.begin(), data.begin() + count)));
   }
 }
 
@@ -41,36 +42,60 @@ struct FrameCase {
 void PrintTo(const FrameCase& c, std::ostream* os) { *os << c.name; }
 
 const bool TenCoils[10] = {true, false, true, false, false, false, false, false, true, false};
-const bool SixteenCoils[16] = {true, false, true, false, false, false, false, false,
+const bool SixteenCoils[16] = {true, false, true,  false, false, false, false, false,
                                true, false, false, false, false, false, false, false};
 const bool ThreeCoils[3] = {true, false, true};
 
 const FrameCase FrameCases[] = {
-    {"ReadOneHoldingRegisterOfSlave1", 1,
-     [](ModuleLink& l) { uint16_t w; return ReadHoldingRegisters(l, 1, 1, &w); },
+    {"ReadOneHoldingRegisterOfSlave1",
+     1,
+     [](ModuleLink& l) {
+       uint16_t w;
+       return ReadHoldingRegisters(l, 1, 1, &w);
+     },
      {0x01, 0x03, 0x00, 0x00, 0x00, 0x01, 0x84, 0x0A}},
-    {"ReadModuleTypeWord", 100,
-     [](ModuleLink& l) { uint16_t w; return ReadInputRegisters(l, 195, 1, &w); },
+    {"ReadModuleTypeWord",
+     100,
+     [](ModuleLink& l) {
+       uint16_t w;
+       return ReadInputRegisters(l, 195, 1, &w);
+     },
      {0x64, 0x04, 0x00, 0xC2, 0x00, 0x01, 0x99, 0xC3}},
-    {"WriteDropOutputTime", 100, [](ModuleLink& l) { return WriteRegister(l, 204, 0x0060); },
+    {"WriteDropOutputTime",
+     100,
+     [](ModuleLink& l) { return WriteRegister(l, 204, 0x0060); },
      {0x64, 0x06, 0x00, 0xCB, 0x00, 0x60, 0xF1, 0xE9}},
-    {"WriteTenCoils", 100, [](ModuleLink& l) { return WriteCoils(l, 1, 10, TenCoils); },
+    {"WriteTenCoils",
+     100,
+     [](ModuleLink& l) { return WriteCoils(l, 1, 10, TenCoils); },
      {0x64, 0x0F, 0x00, 0x00, 0x00, 0x0A, 0x02, 0x05, 0x01, 0xB0, 0xFA}},
     {"WriteSixteenCoils", 100, [](ModuleLink& l) { return WriteCoils(l, 1, 16, SixteenCoils); },
      WithCrc({0x64, 0x0F, 0x00, 0x00, 0x00, 0x10, 0x02, 0x05, 0x01})},
     {"WriteThreeCoils", 100, [](ModuleLink& l) { return WriteCoils(l, 1, 3, ThreeCoils); },
      WithCrc({0x64, 0x0F, 0x00, 0x00, 0x00, 0x03, 0x01, 0x05})},
-    {"WriteSwitchConfiguration", 100,
-     [](ModuleLink& l) { return WriteRegisters(l, 141, 2, {0x0249, 0x0249}); },
+    {"WriteSwitchConfiguration",
+     100,
+     [](ModuleLink& l) {
+       return WriteRegisters(l, 141, 2, {0x0249, 0x0249});
+     },
      {0x64, 0x10, 0x00, 0x8C, 0x00, 0x02, 0x04, 0x02, 0x49, 0x02, 0x49, 0x04, 0xAF}},
     {"WriteEightSpans", 100,
-     [](ModuleLink& l) { return WriteRegisters(l, 125, 8, {1, 2, 3, 4, 5, 6, 7, 0xABCD}); },
-     WithCrc({0x64, 0x10, 0x00, 0x7C, 0x00, 0x08, 0x10, 0x00, 0x01, 0x00, 0x02, 0x00, 0x03, 0x00,
-              0x04, 0x00, 0x05, 0x00, 0x06, 0x00, 0x07, 0xAB, 0xCD})},
+     [](ModuleLink& l) {
+       return WriteRegisters(l, 125, 8, {1, 2, 3, 4, 5, 6, 7, 0xABCD});
+     },
+     WithCrc({0x64, 0x10, 0x00, 0x7C, 0x00, 0x08, 0x10, 0x00, 0x01, 0x00, 0x02, 0x00,
+              0x03, 0x00, 0x04, 0x00, 0x05, 0x00, 0x06, 0x00, 0x07, 0xAB, 0xCD})},
     {"ReadSixteenDiscreteInputs", 100,
-     [](ModuleLink& l) { bool b[16]; return ReadDiscreteInputs(l, 1, 16, b); },
+     [](ModuleLink& l) {
+       bool b[16];
+       return ReadDiscreteInputs(l, 1, 16, b);
+     },
      WithCrc({0x64, 0x02, 0x00, 0x00, 0x00, 0x10})},
-    {"ReadEightCoils", 100, [](ModuleLink& l) { bool b[8]; return ReadCoils(l, 1, 8, b); },
+    {"ReadEightCoils", 100,
+     [](ModuleLink& l) {
+       bool b[8];
+       return ReadCoils(l, 1, 8, b);
+     },
      WithCrc({0x64, 0x01, 0x00, 0x00, 0x00, 0x08})},
 };
 
@@ -118,17 +143,30 @@ void PrintTo(const AnswerCase& c, std::ostream* os) { *os << c.name; }
 const AnswerCase ReadAnswerCases[] = {
     {"Sound", [](const Bytes& r) { return PeerReply{GoodAnswer(r, EightWords)}; }, true, ""},
     {"PausedAfterTwoBytes",
-     [](const Bytes& r) { return PeerReply{GoodAnswer(r, EightWords), 0, 2, 150}; }, true, ""},
+     [](const Bytes& r) {
+       return PeerReply{GoodAnswer(r, EightWords), 0, 2, 150};
+     },
+     true, ""},
     {"StartingAfterTheFirstReadGaveUp",
-     [](const Bytes& r) { return PeerReply{GoodAnswer(r, EightWords), 1000}; }, true, ""},
-    {"Exception", [](const Bytes&) { return PeerReply{WithCrc({0x64, 0x83, 0x02})}; }, false,
-     "Modbus Exception Response = 02."},
+     [](const Bytes& r) {
+       return PeerReply{GoodAnswer(r, EightWords), 1000};
+     },
+     true, ""},
+    {"Exception",
+     [](const Bytes&) {
+       return PeerReply{WithCrc({0x64, 0x83, 0x02})};
+     },
+     false, "Modbus Exception Response = 02."},
     {"ExceptionCodeInUpperCaseHex",
-     [](const Bytes&) { return PeerReply{WithCrc({0x64, 0x83, 0x0B})}; }, false,
-     "Modbus Exception Response = 0B."},
+     [](const Bytes&) {
+       return PeerReply{WithCrc({0x64, 0x83, 0x0B})};
+     },
+     false, "Modbus Exception Response = 0B."},
     {"ExceptionWithBadCrc",
-     [](const Bytes&) { return PeerReply{Corrupted(WithCrc({0x64, 0x83, 0x02}), 4)}; }, false,
-     "Invalid or no response."},
+     [](const Bytes&) {
+       return PeerReply{Corrupted(WithCrc({0x64, 0x83, 0x02}), 4)};
+     },
+     false, "Invalid or no response."},
     {"OtherSlave",
      [](const Bytes& r) {
        Bytes other = r;
@@ -143,22 +181,28 @@ const AnswerCase ReadAnswerCases[] = {
        return PeerReply{GoodAnswer(other, EightWords)};
      },
      false, ""},
-    {"CorruptedData", [](const Bytes& r) { return PeerReply{Corrupted(GoodAnswer(r, EightWords), 5)}; },
-     false, "Invalid or no response."},
-    {"CorruptedCrc", [](const Bytes& r) { return PeerReply{Corrupted(GoodAnswer(r, EightWords), 20)}; },
-     false, "Invalid or no response."},
-    {"Truncated", [](const Bytes& r) { return PeerReply{Cut(GoodAnswer(r, EightWords), 2)}; }, false,
+    {"CorruptedData",
+     [](const Bytes& r) { return PeerReply{Corrupted(GoodAnswer(r, EightWords), 5)}; }, false,
      "Invalid or no response."},
+    {"CorruptedCrc",
+     [](const Bytes& r) { return PeerReply{Corrupted(GoodAnswer(r, EightWords), 20)}; }, false,
+     "Invalid or no response."},
+    {"Truncated", [](const Bytes& r) { return PeerReply{Cut(GoodAnswer(r, EightWords), 2)}; },
+     false, "Invalid or no response."},
     {"TrailingByte", [](const Bytes& r) { return PeerReply{Extended(GoodAnswer(r, EightWords))}; },
      false, "Invalid or no response."},
     {"ByteCountOfTwoRegisters",  // a whole frame with a good CRC, but too short for 8 registers
-     [](const Bytes&) { return PeerReply{WithCrc({0x64, 0x03, 0x04, 0x12, 0x34, 0xAB, 0xCD})}; },
+     [](const Bytes&) {
+       return PeerReply{WithCrc({0x64, 0x03, 0x04, 0x12, 0x34, 0xAB, 0xCD})};
+     },
      false, "Invalid or no response."},
     {"OnlyTheSlaveAddress", [](const Bytes&) { return PeerReply{{0x64}}; }, false,
      "Invalid or no response."},
     {"PauseAfterTheFourthByte",
-     [](const Bytes& r) { return PeerReply{GoodAnswer(r, EightWords), 0, 4, 150}; }, false,
-     "Invalid or no response."},
+     [](const Bytes& r) {
+       return PeerReply{GoodAnswer(r, EightWords), 0, 4, 150};
+     },
+     false, "Invalid or no response."},
 };
 
 class ReadAnswer : public testing::TestWithParam<AnswerCase> {};
@@ -186,8 +230,11 @@ const AnswerCase WriteAnswerCases[] = {
     {"ShortEcho",
      [](const Bytes& r) { return PeerReply{WithCrc(Bytes(r.begin(), r.begin() + 4))}; }, false,
      "Invalid or no response."},
-    {"Exception", [](const Bytes&) { return PeerReply{WithCrc({0x64, 0x86, 0x03})}; }, false,
-     "Modbus Exception Response = 03."},
+    {"Exception",
+     [](const Bytes&) {
+       return PeerReply{WithCrc({0x64, 0x86, 0x03})};
+     },
+     false, "Modbus Exception Response = 03."},
 };
 
 class WriteAnswer : public testing::TestWithParam<AnswerCase> {};
@@ -256,7 +303,8 @@ TEST_P(BitRead, SpreadsTheDataBytesOverTheBooleans) {
   ModuleLink link = LinkTo(peer.devicePath());
   bool bits[17];
   std::fill(std::begin(bits), std::end(bits), true);  // the one past the count stays as it was
-  const bool ok = c.function == 1 ? ReadCoils(link, 1, c.count, bits) : ReadDiscreteInputs(link, 1, c.count, bits);
+  const bool ok = c.function == 1 ? ReadCoils(link, 1, c.count, bits)
+                                  : ReadDiscreteInputs(link, 1, c.count, bits);
   ASSERT_TRUE(ok);
   for (int number = 1; number <= c.count; ++number) {
     const bool on = std::find(c.onNumbers.begin(), c.onNumbers.end(), number) != c.onNumbers.end();
@@ -329,8 +377,12 @@ PeerReply AddressValues(const Bytes& request) {
   return PeerReply{GoodAnswer(request, words)};
 }
 
-uint16_t AddressOf(const Bytes& request) { return static_cast<uint16_t>(request[2] << 8 | request[3]); }
-uint16_t CountOf(const Bytes& request) { return static_cast<uint16_t>(request[4] << 8 | request[5]); }
+uint16_t AddressOf(const Bytes& request) {
+  return static_cast<uint16_t>(request[2] << 8 | request[3]);
+}
+uint16_t CountOf(const Bytes& request) {
+  return static_cast<uint16_t>(request[4] << 8 | request[5]);
+}
 
 TEST(Blocks, HundredRegistersAreReadInTwoRequestsOfFifty) {
   ScriptedPeer peer(AddressValues);
@@ -367,7 +419,7 @@ TEST(Blocks, HundredRegistersAreWrittenInTwoRequestsWithTheirOwnData) {
   const auto requests = peer.requests();
   ASSERT_EQ(requests.size(), 2u);
   EXPECT_EQ(AddressOf(requests[1]), 50);
-  EXPECT_EQ(requests[1][6], 100);                       // byte count
+  EXPECT_EQ(requests[1][6], 100);                           // byte count
   EXPECT_EQ(requests[1][7] << 8 | requests[1][8], 0x0132);  // values[50]
 }
 
@@ -388,7 +440,8 @@ TEST(Blocks, LongCoilTransfersGoInBlocksOfWholeBytes) {
   ASSERT_EQ(data.size(), 8u);
   ScriptedPeer reader([&data](const Bytes& r) {
     const size_t from = AddressOf(r) / 8;
-    return PeerReply{GoodAnswer(r, std::vector<uint16_t>(data.begin() + static_cast<long>(from), data.end()))};
+    return PeerReply{
+        GoodAnswer(r, std::vector<uint16_t>(data.begin() + static_cast<long>(from), data.end()))};
   });
   link = LinkTo(reader.devicePath());
   bool readBack[60];
@@ -436,11 +489,26 @@ TEST(MissingPort, EveryOperationRaisesAndSendsNothing) {
   const std::function<void(ModuleLink&)> operations[] = {
       [](ModuleLink& l) { WriteRegister(l, 204, 1); },
       [](ModuleLink& l) { ExecuteSaveCommand(l, 191); },
-      [](ModuleLink& l) { bool b[8]; ReadDiscreteInputs(l, 1, 8, b); },
-      [](ModuleLink& l) { bool b[8]; ReadCoils(l, 1, 8, b); },
-      [](ModuleLink& l) { uint16_t w; ReadHoldingRegisters(l, 1, 1, &w); },
-      [](ModuleLink& l) { const bool b[8] = {}; WriteCoils(l, 1, 8, b); },
-      [](ModuleLink& l) { uint16_t w; ReadInputRegisters(l, 195, 1, &w); },
+      [](ModuleLink& l) {
+        bool b[8];
+        ReadDiscreteInputs(l, 1, 8, b);
+      },
+      [](ModuleLink& l) {
+        bool b[8];
+        ReadCoils(l, 1, 8, b);
+      },
+      [](ModuleLink& l) {
+        uint16_t w;
+        ReadHoldingRegisters(l, 1, 1, &w);
+      },
+      [](ModuleLink& l) {
+        const bool b[8] = {};
+        WriteCoils(l, 1, 8, b);
+      },
+      [](ModuleLink& l) {
+        uint16_t w;
+        ReadInputRegisters(l, 195, 1, &w);
+      },
       [](ModuleLink& l) { WriteRegisters(l, 101, 1, {7}); },
   };
   ModuleLink link = LinkTo(TempPath("missing-port"));

@@ -1,12 +1,11 @@
 // The serial port on real pseudo-terminals: exclusive open and its failures,
 // the comms log, reads, writes held by flow control, and the line settings.
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <sys/file.h>
 #include <sys/wait.h>
 #include <termios.h>
 #include <unistd.h>
-
-#include <gtest/gtest.h>
 
 #include <algorithm>
 #include <chrono>
@@ -165,13 +164,17 @@ TEST_F(IdlePty, LogStartsAfreshAtEachOpenWithTheTimestampedFirstLine) {
   port->Close();
   ASSERT_FALSE(lines.empty());
   // In the C locale: short date, two blanks, long time.
-  EXPECT_TRUE(std::regex_match(lines[0], std::regex(R"(\d\d/\d\d/\d\d  \d\d:\d\d:\d\d - Preparing to open port : COM1)")))
+  EXPECT_TRUE(std::regex_match(
+      lines[0], std::regex(R"(\d\d/\d\d/\d\d  \d\d:\d\d:\d\d - Preparing to open port : COM1)")))
       << lines[0];
   EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
-                          [](const std::string& l) { return l.find("Preparing to open port") != std::string::npos; }),
+                          [](const std::string& l) {
+                            return l.find("Preparing to open port") != std::string::npos;
+                          }),
             1);
   EXPECT_NE(lines.back().find(" - COM1 : Opening Port"), std::string::npos) << lines.back();
-  EXPECT_NE(LinesOf(port->LogFileName).back().find(" - Closing the communications port."), std::string::npos);
+  EXPECT_NE(LinesOf(port->LogFileName).back().find(" - Closing the communications port."),
+            std::string::npos);
   std::remove(port->LogFileName.c_str());
 }
 
@@ -208,7 +211,8 @@ TEST_F(IdlePty, ReadOnASilentLineIsFalseAndLeavesTheBuffer) {
   std::fill(std::begin(buffer), std::end(buffer), 0xAA);
   EXPECT_FALSE(port->Read(buffer));
   port->Close();
-  EXPECT_TRUE(std::all_of(std::begin(buffer), std::end(buffer), [](uint8_t b) { return b == 0xAA; }));
+  EXPECT_TRUE(
+      std::all_of(std::begin(buffer), std::end(buffer), [](uint8_t b) { return b == 0xAA; }));
 }
 
 TEST_F(IdlePty, WriteHeldByFlowControlEndsAtItsDeadline) {

@@ -77,7 +77,8 @@ TEST_F(RegisterOperations, CoilsArePackedBothWays) {
 
   bool inputs[DioDigitalChannels] = {};
   ASSERT_TRUE(ReadDiscreteInputs(link, RegDigitalInputs, DioDigitalChannels, inputs));
-  for (uint16_t n = 1; n <= DioDigitalChannels; ++n) EXPECT_EQ(inputs[n - 1], sim->discreteInput(n)) << n;
+  for (uint16_t n = 1; n <= DioDigitalChannels; ++n)
+    EXPECT_EQ(inputs[n - 1], sim->discreteInput(n)) << n;
 }
 
 TEST_F(RegisterOperations, DiscreteInputsSetOnTheModuleAreRead) {
@@ -88,7 +89,8 @@ TEST_F(RegisterOperations, DiscreteInputsSetOnTheModuleAreRead) {
   bool inputs[DioDigitalChannels];
   std::fill(std::begin(inputs), std::end(inputs), true);
   ASSERT_TRUE(ReadDiscreteInputs(link, RegDigitalInputs, DioDigitalChannels, inputs));
-  for (uint16_t n = 1; n <= DioDigitalChannels; ++n) EXPECT_EQ(inputs[n - 1], n == 3 || n == 12) << n;
+  for (uint16_t n = 1; n <= DioDigitalChannels; ++n)
+    EXPECT_EQ(inputs[n - 1], n == 3 || n == 12) << n;
 }
 
 struct SaveCase {
@@ -135,8 +137,10 @@ struct FaultCase {
 void PrintTo(const FaultCase& c, std::ostream* os) { *os << c.name; }
 
 const FaultCase FaultCases[] = {
-    {"WrongSlave", vynsim::Fault::WrongSlave}, {"Exception", vynsim::Fault::Exception},
-    {"BadCrc", vynsim::Fault::BadCrc},         {"Truncated", vynsim::Fault::Truncated},
+    {"WrongSlave", vynsim::Fault::WrongSlave},
+    {"Exception", vynsim::Fault::Exception},
+    {"BadCrc", vynsim::Fault::BadCrc},
+    {"Truncated", vynsim::Fault::Truncated},
     {"PauseInside", vynsim::Fault::PauseInside},
     {"StalledLine", vynsim::Fault::StalledLine},  // the request never leaves: a silent line
 };

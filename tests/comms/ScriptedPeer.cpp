@@ -33,7 +33,8 @@ void WriteAll(int fd, const uint8_t* data, size_t count) {
 
 ScriptedPeer::ScriptedPeer(Responder responder) : responder_(std::move(responder)) {
   char name[256];
-  if (openpty(&master_, &slave_, name, nullptr, nullptr) != 0) throw std::runtime_error("openpty failed");
+  if (openpty(&master_, &slave_, name, nullptr, nullptr) != 0)
+    throw std::runtime_error("openpty failed");
   devicePath_ = name;
   termios raw{};
   tcgetattr(slave_, &raw);
@@ -64,7 +65,8 @@ void ScriptedPeer::Serve() {
     if (n <= 0) continue;
     pending.insert(pending.end(), chunk, chunk + n);
     while (RequestLength(pending) != 0 && pending.size() >= RequestLength(pending)) {
-      const Bytes request(pending.begin(), pending.begin() + static_cast<long>(RequestLength(pending)));
+      const Bytes request(pending.begin(),
+                          pending.begin() + static_cast<long>(RequestLength(pending)));
       pending.erase(pending.begin(), pending.begin() + static_cast<long>(request.size()));
       {
         std::lock_guard lock(mutex_);
@@ -78,8 +80,9 @@ void ScriptedPeer::Serve() {
 void ScriptedPeer::Answer(const PeerReply& reply) {
   if (reply.bytes.empty()) return;
   std::this_thread::sleep_for(std::chrono::milliseconds(reply.delayMs));
-  const size_t first = reply.splitAfter < 0 ? reply.bytes.size()
-                                            : std::min(reply.bytes.size(), size_t(reply.splitAfter));
+  const size_t first = reply.splitAfter < 0
+                           ? reply.bytes.size()
+                           : std::min(reply.bytes.size(), size_t(reply.splitAfter));
   WriteAll(master_, reply.bytes.data(), first);
   if (first < reply.bytes.size()) {
     std::this_thread::sleep_for(std::chrono::milliseconds(reply.pauseMs));

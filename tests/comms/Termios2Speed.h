@@ -6,4 +6,4 @@
 namespace vyntest {
 uint32_t KernelOutputSpeed(int fd);
 uint32_t BotherSpeedCode();  // the speed code of a rate given in the speed fields
-}
+}  // namespace vyntest

@@ -1,4 +1,6 @@
 // How the results database is found: the aliases file or the embedded default.
+#include <gtest/gtest.h>
+
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -6,7 +8,6 @@
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QUuid>
-#include <gtest/gtest.h>
 
 #include "TestStore.h"
 #include "module/Messages.h"
@@ -63,12 +64,14 @@ TEST_F(Aliases, WithoutAliasesFileTheDefaultFileIsMadeWithTheTables) {
   const QString file = Path("data/vyn708k/VYN_708K_Log.sqlite");
   ASSERT_TRUE(ProbeResultsDatabase());
   ASSERT_TRUE(QFile::exists(file));
-  EXPECT_EQ(QuerySqlite(file, {"SELECT COUNT(*) FROM sqlite_master WHERE type = 'table'"}).toInt(), 3);
+  EXPECT_EQ(QuerySqlite(file, {"SELECT COUNT(*) FROM sqlite_master WHERE type = 'table'"}).toInt(),
+            3);
   EXPECT_TRUE(DIORecord->SaveToDatabase());
   ASSERT_TRUE(ProbeResultsDatabase()) << "the existing file is used as it is";
   EXPECT_TRUE(DIORecord->SaveToDatabase());
   EXPECT_EQ(RowCount(file, DIOResultsTableName), 2);
-  EXPECT_EQ(QDir(Path("data/vyn708k")).entryList(QDir::Files | QDir::Hidden), QStringList{"VYN_708K_Log.sqlite"})
+  EXPECT_EQ(QDir(Path("data/vyn708k")).entryList(QDir::Files | QDir::Hidden),
+            QStringList{"VYN_708K_Log.sqlite"})
       << "no scratch file is left behind";
 }
 
@@ -80,7 +83,8 @@ TEST_F(Aliases, UnsetOrEmptyVariablesFallBackToTheHomeFolders) {
   EXPECT_TRUE(QFile::exists(Path("home/.local/share/vyn708k/VYN_708K_Log.sqlite")));
 
   // An aliases file in ~/.config takes over from the default.
-  WriteText(Path("home/.config/vyn708k/databases.ini"), "[VYN_708K_Log]\ndriver=QSQLITE\nfile=station.sqlite\n");
+  WriteText(Path("home/.config/vyn708k/databases.ini"),
+            "[VYN_708K_Log]\ndriver=QSQLITE\nfile=station.sqlite\n");
   EXPECT_FALSE(ProbeResultsDatabase()) << "the aliased file does not exist";
 }
 
@@ -110,12 +114,15 @@ TEST_F(Aliases, AliasesTheEngineCannotUseMakeTheProbeFail) {
       {"file missing", "[VYN_708K_Log]\ndriver=QSQLITE\nfile=absent.sqlite\n", false},
       {"no file given", "[VYN_708K_Log]\ndriver=QSQLITE\n", true},
       {"unknown driver", "[VYN_708K_Log]\ndriver=QODBC\nfile=a.sqlite\n", true},
-      {"password kept", "[VYN_708K_Log]\ndriver=QPSQL\nhost=127.0.0.1\ndatabase=r\nuser=u\npassword=secret\n", true},
+      {"password kept",
+       "[VYN_708K_Log]\ndriver=QPSQL\nhost=127.0.0.1\ndatabase=r\nuser=u\npassword=secret\n", true},
       {"password in the driver's options",
-       "[VYN_708K_Log]\ndriver=QPSQL\nhost=127.0.0.1\ndatabase=r\nconnect_options=sslmode=disable PassWord=secret\n",
+       "[VYN_708K_Log]\ndriver=QPSQL\nhost=127.0.0.1\ndatabase=r\nconnect_options=sslmode=disable "
+       "PassWord=secret\n",
        true},
       {"bad port", "[VYN_708K_Log]\ndriver=QPSQL\nhost=127.0.0.1\nport=70000\ndatabase=r\n", true},
-      {"nothing listening", "[VYN_708K_Log]\ndriver=QPSQL\nhost=127.0.0.1\nport=1\ndatabase=r\n", false},
+      {"nothing listening", "[VYN_708K_Log]\ndriver=QPSQL\nhost=127.0.0.1\nport=1\ndatabase=r\n",
+       false},
   };
   const QString aliases = Path("named/databases.ini");
   ScopedEnv named("VYN708K_DATABASES", aliases);
@@ -132,7 +139,8 @@ TEST_F(Aliases, AliasesTheEngineCannotUseMakeTheProbeFail) {
   QFile::remove(aliases);
   EXPECT_FALSE(ProbeResultsDatabase()) << "a named aliases file that does not exist";
   EXPECT_FALSE(AINRecord) << "no probe succeeded";
-  EXPECT_EQ(QDir(Path("named")).entryList(QDir::Files), QStringList{}) << "no database file was made";
+  EXPECT_EQ(QDir(Path("named")).entryList(QDir::Files), QStringList{})
+      << "no database file was made";
   EXPECT_FALSE(QFile::exists(Path("data/vyn708k/VYN_708K_Log.sqlite")));
   EXPECT_TRUE(results_.Messages.empty());
 }
@@ -142,7 +150,8 @@ TEST_F(Aliases, TwoProcessesStartingWithoutDatabaseShareOneNewFile) {
   QProcess workers[2];
   for (int i = 0; i < 2; ++i) {
     workers[i].setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    workers[i].start(RESULTS_APPEND_WORKER, {QString("station%1").arg(i), QString::number(rowsEach)});
+    workers[i].start(RESULTS_APPEND_WORKER,
+                     {QString("station%1").arg(i), QString::number(rowsEach)});
   }
   for (auto& worker : workers) {
     ASSERT_TRUE(worker.waitForFinished(120'000));

@@ -1,10 +1,10 @@
 // The column lists against the tables' layout, and the schema against the lists.
+#include <gtest/gtest.h>
+
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QUuid>
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <set>
 
@@ -21,7 +21,8 @@ TEST(ColumnLists, HaveTheirColumnCountAndNoNameTwice) {
   for (const RecordKind* kind : Kinds) {
     EXPECT_EQ(kind->Columns.size(), kind->ColumnCount) << kind->Name;
     std::set<QString> names;
-    for (const auto& [name, _] : kind->Columns) names.insert(QString::fromStdString(name).toUpper());
+    for (const auto& [name, _] : kind->Columns)
+      names.insert(QString::fromStdString(name).toUpper());
     EXPECT_EQ(names.size(), kind->Columns.size()) << kind->Name << ": a name repeats";
   }
 }
@@ -35,22 +36,36 @@ struct Place {
 
 TEST(ColumnLists, PutEachBlockInItsPlaceWithItsKind) {
   const Place places[] = {
-      {DIOKind(), 1, "SERIAL_NO", ColumnKind::Text},        {DIOKind(), 2, "DATE_FLD", ColumnKind::DateTime},
-      {DIOKind(), 13, "COMMENTS_POT_CNT", ColumnKind::Text}, {DIOKind(), 14, "PoutTime1", ColumnKind::Text},
-      {DIOKind(), 37, "PoutCPASS8", ColumnKind::Boolean},   {DIOKind(), 38, "PinMaxRate1", ColumnKind::Text},
+      {DIOKind(), 1, "SERIAL_NO", ColumnKind::Text},
+      {DIOKind(), 2, "DATE_FLD", ColumnKind::DateTime},
+      {DIOKind(), 13, "COMMENTS_POT_CNT", ColumnKind::Text},
+      {DIOKind(), 14, "PoutTime1", ColumnKind::Text},
+      {DIOKind(), 37, "PoutCPASS8", ColumnKind::Boolean},
+      {DIOKind(), 38, "PinMaxRate1", ColumnKind::Text},
       {DIOKind(), 49, "PinRatePass4", ColumnKind::Boolean},
-      {AOTKind(), 14, "VOUT_TESTS", ColumnKind::Boolean},   {AOTKind(), 19, "COMMENTS_IOUT", ColumnKind::Text},
-      {AOTKind(), 20, "VOT_OFFSET1", ColumnKind::Int16},    {AOTKind(), 28, "VOT_SPAN1", ColumnKind::UInt16},
-      {AOTKind(), 51, "IOT_SPAN8", ColumnKind::UInt16},     {AOTKind(), 52, "Test1_STIM", ColumnKind::Text},
-      {AOTKind(), 75, "Test3_5", ColumnKind::Text},         {AOTKind(), 159, "Test12_8", ColumnKind::Text},
-      {AOTKind(), 160, "PoutTime1", ColumnKind::Text},      {AOTKind(), 184, "ANALOG_CONFIG", ColumnKind::Text},
+      {AOTKind(), 14, "VOUT_TESTS", ColumnKind::Boolean},
+      {AOTKind(), 19, "COMMENTS_IOUT", ColumnKind::Text},
+      {AOTKind(), 20, "VOT_OFFSET1", ColumnKind::Int16},
+      {AOTKind(), 28, "VOT_SPAN1", ColumnKind::UInt16},
+      {AOTKind(), 51, "IOT_SPAN8", ColumnKind::UInt16},
+      {AOTKind(), 52, "Test1_STIM", ColumnKind::Text},
+      {AOTKind(), 75, "Test3_5", ColumnKind::Text},
+      {AOTKind(), 159, "Test12_8", ColumnKind::Text},
+      {AOTKind(), 160, "PoutTime1", ColumnKind::Text},
+      {AOTKind(), 184, "ANALOG_CONFIG", ColumnKind::Text},
       {AOTKind(), 192, "SCALE8", ColumnKind::Text},
-      {AINKind(), 16, "COMMENTS_SE_VIN", ColumnKind::Text}, {AINKind(), 25, "COMMENTS_D_IIN", ColumnKind::Text},
-      {AINKind(), 26, "VIN_OFFSET1", ColumnKind::Int16},    {AINKind(), 34, "VIN_SPAN1", ColumnKind::UInt16},
-      {AINKind(), 42, "SE_IIN_OFFSET1", ColumnKind::Int16}, {AINKind(), 73, "D_IIN_SPAN8", ColumnKind::UInt16},
-      {AINKind(), 74, "Test1_STIM", ColumnKind::Text},      {AINKind(), 85, "Test2_2", ColumnKind::Text},
-      {AINKind(), 181, "Test12_8", ColumnKind::Text},       {AINKind(), 182, "PoutTime1", ColumnKind::Text},
-      {AINKind(), 205, "PoutCPASS8", ColumnKind::Boolean},  {AINKind(), 206, "ANALOG_CONFIG", ColumnKind::Text},
+      {AINKind(), 16, "COMMENTS_SE_VIN", ColumnKind::Text},
+      {AINKind(), 25, "COMMENTS_D_IIN", ColumnKind::Text},
+      {AINKind(), 26, "VIN_OFFSET1", ColumnKind::Int16},
+      {AINKind(), 34, "VIN_SPAN1", ColumnKind::UInt16},
+      {AINKind(), 42, "SE_IIN_OFFSET1", ColumnKind::Int16},
+      {AINKind(), 73, "D_IIN_SPAN8", ColumnKind::UInt16},
+      {AINKind(), 74, "Test1_STIM", ColumnKind::Text},
+      {AINKind(), 85, "Test2_2", ColumnKind::Text},
+      {AINKind(), 181, "Test12_8", ColumnKind::Text},
+      {AINKind(), 182, "PoutTime1", ColumnKind::Text},
+      {AINKind(), 205, "PoutCPASS8", ColumnKind::Boolean},
+      {AINKind(), 206, "ANALOG_CONFIG", ColumnKind::Text},
       {AINKind(), 215, "KDR_SCALING", ColumnKind::Boolean},
   };
   for (const Place& p : places) {
@@ -74,7 +89,8 @@ TEST(ColumnLists, SchemaTablesHoldExactlyTheListedColumns) {
     for (const RecordKind* kind : Kinds) {
       ASSERT_TRUE(q.exec("SELECT * FROM " + QuotedIdentifier(kind->Table))) << kind->Name;
       std::set<std::string> inTable;
-      for (int i = 0; i < q.record().count(); ++i) inTable.insert(q.record().fieldName(i).toStdString());
+      for (int i = 0; i < q.record().count(); ++i)
+        inTable.insert(q.record().fieldName(i).toStdString());
       std::set<std::string> listed;
       for (const auto& [name, _] : kind->Columns) listed.insert(name);
       EXPECT_EQ(inTable, listed) << kind->Name;
@@ -84,8 +100,9 @@ TEST(ColumnLists, SchemaTablesHoldExactlyTheListedColumns) {
 }
 
 TEST(ResultsSchema, SplitsStatementsAndDropsComments) {
-  EXPECT_EQ(SplitSqlStatements("-- a; comment\nCREATE TABLE \"a\" (x TEXT); -- b;\n\n  SELECT 1 ;  "),
-            (std::vector<std::string>{"CREATE TABLE \"a\" (x TEXT)", "SELECT 1"}));
+  EXPECT_EQ(
+      SplitSqlStatements("-- a; comment\nCREATE TABLE \"a\" (x TEXT); -- b;\n\n  SELECT 1 ;  "),
+      (std::vector<std::string>{"CREATE TABLE \"a\" (x TEXT)", "SELECT 1"}));
 }
 
 }  // namespace

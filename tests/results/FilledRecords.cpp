@@ -61,11 +61,12 @@ void FillAnalog(TAnalogConfigRecord& r, Filler& f) {
   }
   f.Text(r.Test[5].Reading[3], "Test5_3", "$1A2B");  // a hexadecimal reading stays text
   f.Text(r.ANALOG_CONFIG, "ANALOG_CONFIG", "Single ended voltage");
-  for (std::size_t n = 1; n <= 8; ++n) f.Text(r.SCALE[n], "SCALE" + to_string(n), "0-1" + to_string(n) + " V");
+  for (std::size_t n = 1; n <= 8; ++n)
+    f.Text(r.SCALE[n], "SCALE" + to_string(n), "0-1" + to_string(n) + " V");
 }
 
-void FillTestedKind(Filler& f, const std::string& kind, bool& tests, bool& tested, std::string& comments,
-                    bool passed) {
+void FillTestedKind(Filler& f, const std::string& kind, bool& tests, bool& tested,
+                    std::string& comments, bool passed) {
   f.Bool(tests, kind + "_TESTS", passed);
   f.Bool(tested, kind + "_TESTED", true);
   f.Text(comments, "COMMENTS_" + kind, kind + " comments");
@@ -73,8 +74,8 @@ void FillTestedKind(Filler& f, const std::string& kind, bool& tests, bool& teste
 
 // One calibration group: offsets and spans of eight channels, distinct per group.
 // The first group holds the words whose sign matters: $8000, $FFFF.
-void FillCalibration(Filler& f, const std::string& group, int groupIndex, OneBasedArray<int16_t, 8>& offsets,
-                     OneBasedArray<uint16_t, 8>& spans) {
+void FillCalibration(Filler& f, const std::string& group, int groupIndex,
+                     OneBasedArray<int16_t, 8>& offsets, OneBasedArray<uint16_t, 8>& spans) {
   for (std::size_t n = 1; n <= 8; ++n) {
     auto offset = static_cast<int16_t>(-(groupIndex * 1000 + static_cast<int>(n)));
     auto span = static_cast<uint16_t>(40000 + groupIndex * 1000 + static_cast<int>(n));
@@ -141,17 +142,23 @@ std::vector<std::pair<std::string, ColumnKind>> NamesAndKinds(const ResultColumn
 }  // namespace
 
 const RecordKind& DIOKind() {
-  static const RecordKind kind{"DIO", "VYN-708K-11-Log", 49, NamesAndKinds(DIOResultColumns()), Empty<TDIOConfigRecord>, FilledDIO};
+  static const RecordKind kind{
+      "DIO",    "VYN-708K-11-Log", 49, NamesAndKinds(DIOResultColumns()), Empty<TDIOConfigRecord>,
+      FilledDIO};
   return kind;
 }
 
 const RecordKind& AOTKind() {
-  static const RecordKind kind{"AOT", "VYN-708K-13-Log", 192, NamesAndKinds(AOTResultColumns()), Empty<TAOTConfigRecord>, FilledAOT};
+  static const RecordKind kind{
+      "AOT",    "VYN-708K-13-Log", 192, NamesAndKinds(AOTResultColumns()), Empty<TAOTConfigRecord>,
+      FilledAOT};
   return kind;
 }
 
 const RecordKind& AINKind() {
-  static const RecordKind kind{"AIN", "VYN-708K-Log", 215, NamesAndKinds(AINResultColumns()), Empty<TAINConfigRecord>, FilledAIN};
+  static const RecordKind kind{
+      "AIN",    "VYN-708K-Log", 215, NamesAndKinds(AINResultColumns()), Empty<TAINConfigRecord>,
+      FilledAIN};
   return kind;
 }
 

@@ -1,11 +1,12 @@
 // A results server that stops between two saves and comes back: a PostgreSQL
 // server of this test's own, made by scripts/postgres-test-server.sh.
+#include <gtest/gtest.h>
+
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QUuid>
-#include <gtest/gtest.h>
 
 #include "TestStore.h"
 #include "module/Messages.h"
@@ -35,7 +36,8 @@ QString RunScript(const QString& command, const QString& state = {}) {
 QString Exported(const QString& exports, const QString& name) {
   for (const QString& line : exports.split(u'\n')) {
     const QString prefix = "export " + name + "='";
-    if (line.startsWith(prefix) && line.endsWith(u'\'')) return line.mid(prefix.size(), line.size() - prefix.size() - 1);
+    if (line.startsWith(prefix) && line.endsWith(u'\''))
+      return line.mid(prefix.size(), line.size() - prefix.size() - 1);
   }
   throw std::runtime_error("start did not export " + name.toStdString());
 }
@@ -83,7 +85,8 @@ int CountRows(const QString& aliases, const QString& serial) {
 }
 
 TEST(PostgresServer, StoppedBetweenTwoSavesThenBack) {
-  if (const auto reason = TestStore::Unavailable(Backend::PostgreSQL); !reason.empty()) GTEST_SKIP() << reason;
+  if (const auto reason = TestStore::Unavailable(Backend::PostgreSQL); !reason.empty())
+    GTEST_SKIP() << reason;
   OwnServer server;
   ScopedEnv aliases("VYN708K_DATABASES", server.Aliases());
   ResultsModuleForTest results;

@@ -19,7 +19,8 @@ bool IsIdentityColumn(const std::string& name) {
 // Every column's value before and after Clear on a record with every field
 // filled: only the identity fields change.
 template <class Record>
-void ExpectClearResetsOnlyIdentity(const test::RecordKind& kind, const ResultColumnList<Record>& columns) {
+void ExpectClearResetsOnlyIdentity(const test::RecordKind& kind,
+                                   const ResultColumnList<Record>& columns) {
   SCOPED_TRACE(kind.Name);
   test::ExpectedRow unused;
   const auto made = kind.MakeFilled(unused);
@@ -68,18 +69,22 @@ struct DayCountCase {
 
 TEST(ColumnValues, DayCountBecomesTheTimestampOfThatDay) {
   const DayCountCase cases[] = {
-      {0.0, "1899-12-30 00:00:00.000"},   {1.5, "1899-12-31 12:00:00.000"},
+      {0.0, "1899-12-30 00:00:00.000"},
+      {1.5, "1899-12-31 12:00:00.000"},
       {-1.25, "1899-12-29 06:00:00.000"},  // negative counts keep the fraction as time of day
-      {46012.75, "2025-12-21 18:00:00.000"}, {45351.0, "2024-02-29 00:00:00.000"},
+      {46012.75, "2025-12-21 18:00:00.000"},
+      {45351.0, "2024-02-29 00:00:00.000"},
       {2.0 - 0.0000000001, "1900-01-01 00:00:00.000"},  // rounds up to the next midnight
-      {-693593.0, "0001-01-01 00:00:00.000"},          {2958465.5, "9999-12-31 12:00:00.000"},
+      {-693593.0, "0001-01-01 00:00:00.000"},
+      {2958465.5, "9999-12-31 12:00:00.000"},
   };
-  for (const auto& c : cases) EXPECT_EQ(DayCountToTimestampText(c.Days).toStdString(), c.Text) << c.Days;
+  for (const auto& c : cases)
+    EXPECT_EQ(DayCountToTimestampText(c.Days).toStdString(), c.Text) << c.Days;
 }
 
 TEST(ColumnValues, DayCountOutsideTheCalendarIsRefused) {
-  for (double days : {std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity(),
-                      -693594.0, 2958466.0, 1e300}) {
+  for (double days : {std::numeric_limits<double>::quiet_NaN(),
+                      std::numeric_limits<double>::infinity(), -693594.0, 2958466.0, 1e300}) {
     EXPECT_THROW(DayCountToTimestampText(days), std::invalid_argument) << days;
   }
 }
@@ -88,7 +93,8 @@ TEST(ColumnValues, WordsKeepTheirSignedness) {
   EXPECT_EQ(ToDatabaseValue(static_cast<int16_t>(0x8000)).toInt(), -32768);
   EXPECT_EQ(ToDatabaseValue(static_cast<int16_t>(0xFFFF)).toInt(), -1);
   EXPECT_EQ(ToDatabaseValue(static_cast<uint16_t>(0xFFFF)).toInt(), 65535);
-  EXPECT_FALSE(ToDatabaseValue(std::string()).toString().isNull()) << "an empty text must not become NULL";
+  EXPECT_FALSE(ToDatabaseValue(std::string()).toString().isNull())
+      << "an empty text must not become NULL";
 }
 
 }  // namespace

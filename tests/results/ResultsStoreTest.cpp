@@ -1,7 +1,8 @@
 // Saving records and probing the results database, on SQLite and on PostgreSQL.
+#include <gtest/gtest.h>
+
 #include <QProcess>
 #include <QSqlRecord>
-#include <gtest/gtest.h>
 
 #include "FilledRecords.h"
 #include "TestStore.h"
@@ -16,7 +17,8 @@ const std::vector<std::string> DatabaseMessage{"Unable to connect to database!"}
 class ResultsStore : public ::testing::TestWithParam<Backend> {
  protected:
   void SetUp() override {
-    if (const auto reason = TestStore::Unavailable(GetParam()); !reason.empty()) GTEST_SKIP() << reason;
+    if (const auto reason = TestStore::Unavailable(GetParam()); !reason.empty())
+      GTEST_SKIP() << reason;
     store_ = TestStore::Make(GetParam());
     aliases_ = std::make_unique<ScopedEnv>("VYN708K_DATABASES", store_->AliasesFile());
   }
@@ -42,16 +44,22 @@ void ExpectColumn(const QSqlRecord& row, const std::string& column, const QVaria
   const QVariant actual = row.value(name);
   ASSERT_FALSE(actual.isNull()) << column << " is NULL";
   switch (expected.typeId()) {
-    case QMetaType::Bool: EXPECT_EQ(actual.toBool(), expected.toBool()) << column; break;
-    case QMetaType::Int: EXPECT_EQ(actual.toInt(), expected.toInt()) << column; break;
-    default: EXPECT_EQ(AsText(actual).toStdString(), expected.toString().toStdString()) << column;
+    case QMetaType::Bool:
+      EXPECT_EQ(actual.toBool(), expected.toBool()) << column;
+      break;
+    case QMetaType::Int:
+      EXPECT_EQ(actual.toInt(), expected.toInt()) << column;
+      break;
+    default:
+      EXPECT_EQ(AsText(actual).toStdString(), expected.toString().toStdString()) << column;
   }
 }
 
 TEST_P(ResultsStore, SaveSetsEveryColumnOfItsListAndNothingElse) {
   std::vector<QString> extraColumns;
   for (const RecordKind* kind : Kinds) {
-    extraColumns.push_back("ALTER TABLE " + QuotedIdentifier(kind->Table) + " ADD COLUMN \"NOT_OURS\" TEXT");
+    extraColumns.push_back("ALTER TABLE " + QuotedIdentifier(kind->Table) +
+                           " ADD COLUMN \"NOT_OURS\" TEXT");
   }
   store_->CreateTables(extraColumns);
   for (const RecordKind* kind : Kinds) {
@@ -78,10 +86,17 @@ TEST_P(ResultsStore, RecordSavedRightAfterItWasMadeStoresStartingValues) {
     ASSERT_EQ(rows.size(), 1u);
     for (const auto& [column, type] : kind->Columns) {
       switch (type) {
-        case ColumnKind::Text: ExpectColumn(rows[0], column, QString("")); break;
-        case ColumnKind::DateTime: ExpectColumn(rows[0], column, QString("1899-12-30 00:00:00.000")); break;
-        case ColumnKind::Boolean: ExpectColumn(rows[0], column, false); break;
-        default: ExpectColumn(rows[0], column, 0);
+        case ColumnKind::Text:
+          ExpectColumn(rows[0], column, QString(""));
+          break;
+        case ColumnKind::DateTime:
+          ExpectColumn(rows[0], column, QString("1899-12-30 00:00:00.000"));
+          break;
+        case ColumnKind::Boolean:
+          ExpectColumn(rows[0], column, false);
+          break;
+        default:
+          ExpectColumn(rows[0], column, 0);
       }
     }
   }
@@ -104,11 +119,12 @@ struct MissingColumn {
 };
 
 TEST_P(ResultsStore, MissingColumnEndsTheSaveWithTheMessageAndNoRow) {
-  const MissingColumn cases[] = {{DIOKind(), "PinRatePass4"}, {AINKind(), "KDR_SCALING"},
-                                 {AOTKind(), "COMMENTS_IOUT"}};
+  const MissingColumn cases[] = {
+      {DIOKind(), "PinRatePass4"}, {AINKind(), "KDR_SCALING"}, {AOTKind(), "COMMENTS_IOUT"}};
   std::vector<QString> drops;
   for (const auto& c : cases) {
-    drops.push_back("ALTER TABLE " + QuotedIdentifier(c.Kind.Table) + " DROP COLUMN " + QuotedIdentifier(c.Column));
+    drops.push_back("ALTER TABLE " + QuotedIdentifier(c.Kind.Table) + " DROP COLUMN " +
+                    QuotedIdentifier(c.Column));
   }
   store_->CreateTables(drops);
   for (const auto& c : cases) {
@@ -123,8 +139,9 @@ TEST_P(ResultsStore, MissingColumnEndsTheSaveWithTheMessageAndNoRow) {
 }
 
 TEST_P(ResultsStore, ColumnNameInOtherLettersTakesTheValue) {
-  store_->CreateTables({"ALTER TABLE \"VYN-708K-11-Log\" RENAME COLUMN \"SERIAL_NO\" TO \"serial_no\"",
-                        "ALTER TABLE \"VYN-708K-11-Log\" RENAME COLUMN \"PoutPASS3\" TO \"POUTpass3\""});
+  store_->CreateTables(
+      {"ALTER TABLE \"VYN-708K-11-Log\" RENAME COLUMN \"SERIAL_NO\" TO \"serial_no\"",
+       "ALTER TABLE \"VYN-708K-11-Log\" RENAME COLUMN \"PoutPASS3\" TO \"POUTpass3\""});
   ExpectedRow expected;
   EXPECT_TRUE(DIOKind().MakeFilled(expected)->SaveToDatabase());
   const auto rows = store_->Rows(DIOKind().Table);
@@ -222,18 +239,21 @@ TEST_P(ResultsStore, TwoProcessesAppendingAtOnceLoseNoRow) {
   QProcess workers[2];
   for (int i = 0; i < 2; ++i) {
     workers[i].setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    workers[i].start(RESULTS_APPEND_WORKER, {QString("station%1").arg(i), QString::number(rowsEach)});
+    workers[i].start(RESULTS_APPEND_WORKER,
+                     {QString("station%1").arg(i), QString::number(rowsEach)});
   }
   for (auto& worker : workers) {
     ASSERT_TRUE(worker.waitForFinished(120'000));
     EXPECT_EQ(worker.exitCode(), 0);
   }
   std::map<QString, int> perStation;
-  for (const auto& row : store_->Rows(AINKind().Table)) ++perStation[row.value("SERIAL_NO").toString()];
+  for (const auto& row : store_->Rows(AINKind().Table))
+    ++perStation[row.value("SERIAL_NO").toString()];
   EXPECT_EQ(perStation, (std::map<QString, int>{{"station0", rowsEach}, {"station1", rowsEach}}));
 }
 
-INSTANTIATE_TEST_SUITE_P(Backends, ResultsStore, ::testing::Values(Backend::SQLite, Backend::PostgreSQL),
+INSTANTIATE_TEST_SUITE_P(Backends, ResultsStore,
+                         ::testing::Values(Backend::SQLite, Backend::PostgreSQL),
                          [](const auto& info) { return BackendName(info.param); });
 
 }  // namespace

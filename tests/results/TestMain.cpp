@@ -1,6 +1,7 @@
 // GoogleTest main with the QCoreApplication that Qt SQL needs to load its drivers.
-#include <QCoreApplication>
 #include <gtest/gtest.h>
+
+#include <QCoreApplication>
 
 int main(int argc, char** argv) {
   QCoreApplication app(argc, argv);

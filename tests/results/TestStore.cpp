@@ -1,16 +1,17 @@
 #include "TestStore.h"
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include <QDateTime>
 #include <QFile>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTextStream>
 #include <QUuid>
-#include <arpa/inet.h>
-#include <netinet/in.h>
 #include <stdexcept>
-#include <sys/socket.h>
-#include <unistd.h>
 
 #include "results/DatabaseAliases.h"
 #include "results/ResultsSchema.h"
@@ -23,7 +24,8 @@ constexpr const char* PostgresServerVariable = "VYN708K_PG_DATABASES";
 
 void WriteFile(const QString& path, const QString& text) {
   QFile file(path);
-  if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) throw std::runtime_error("cannot write " + path.toStdString());
+  if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+    throw std::runtime_error("cannot write " + path.toStdString());
   QTextStream(&file) << text;
 }
 
@@ -90,9 +92,12 @@ class PostgresStore : public TestStore {
  protected:
   void WriteAliases(bool reachable) override {
     const int port = reachable ? server_.Port : DeadPort();
-    WriteFile(aliasesFile_, QString("[VYN_708K_Log]\ndriver=QPSQL\nhost=%1\nport=%2\ndatabase=%3\nuser=%4\n"
-                                    "connect_options=options=-csearch_path=%5\n")
-                                .arg(server_.Host).arg(port).arg(server_.DatabaseName, server_.User, schema_));
+    WriteFile(aliasesFile_,
+              QString("[VYN_708K_Log]\ndriver=QPSQL\nhost=%1\nport=%2\ndatabase=%3\nuser=%4\n"
+                      "connect_options=options=-csearch_path=%5\n")
+                  .arg(server_.Host)
+                  .arg(port)
+                  .arg(server_.DatabaseName, server_.User, schema_));
   }
 
   QSqlDatabase OpenAdmin() override {
@@ -112,7 +117,9 @@ class PostgresStore : public TestStore {
 
 }  // namespace
 
-std::string BackendName(Backend backend) { return backend == Backend::SQLite ? "SQLite" : "PostgreSQL"; }
+std::string BackendName(Backend backend) {
+  return backend == Backend::SQLite ? "SQLite" : "PostgreSQL";
+}
 
 ScopedEnv::ScopedEnv(const char* name, const QString& value)
     : name_(name), hadValue_(qEnvironmentVariableIsSet(name)), oldValue_(qgetenv(name)) {
@@ -154,15 +161,18 @@ TestStore::~TestStore() {
 }
 
 QSqlDatabase TestStore::Admin() {
-  QSqlDatabase db = QSqlDatabase::contains(connection_) ? QSqlDatabase::database(connection_, false) : OpenAdmin();
-  if (!db.isOpen() && !db.open()) throw std::runtime_error("test connection: " + db.lastError().text().toStdString());
+  QSqlDatabase db = QSqlDatabase::contains(connection_) ? QSqlDatabase::database(connection_, false)
+                                                        : OpenAdmin();
+  if (!db.isOpen() && !db.open())
+    throw std::runtime_error("test connection: " + db.lastError().text().toStdString());
   return db;
 }
 
 void TestStore::Exec(const QString& sql) {
   QSqlQuery query(Admin());
   if (!query.exec(sql)) {
-    throw std::runtime_error(sql.left(80).toStdString() + ": " + query.lastError().text().toStdString());
+    throw std::runtime_error(sql.left(80).toStdString() + ": " +
+                             query.lastError().text().toStdString());
   }
 }
 
@@ -174,7 +184,8 @@ void TestStore::CreateTables(const std::vector<QString>& changes) {
 std::vector<QSqlRecord> TestStore::Rows(const QString& table) {
   QSqlQuery query(Admin());
   if (!query.exec("SELECT * FROM " + QuotedIdentifier(table))) {
-    throw std::runtime_error("reading " + table.toStdString() + ": " + query.lastError().text().toStdString());
+    throw std::runtime_error("reading " + table.toStdString() + ": " +
+                             query.lastError().text().toStdString());
   }
   std::vector<QSqlRecord> rows;
   while (query.next()) rows.push_back(query.record());
@@ -182,7 +193,8 @@ std::vector<QSqlRecord> TestStore::Rows(const QString& table) {
 }
 
 ResultsModuleForTest::ResultsModuleForTest()
-    : oldHandler_(SetMessageHandler([this](const std::string& text) { Messages.push_back(text); })) {
+    : oldHandler_(
+          SetMessageHandler([this](const std::string& text) { Messages.push_back(text); })) {
   DataModule_Results = std::make_unique<TDataModule_Results>();
 }
 
@@ -195,7 +207,8 @@ ResultsModuleForTest::~ResultsModuleForTest() {
 }
 
 QString AsText(const QVariant& value) {
-  if (value.typeId() == QMetaType::QDateTime) return value.toDateTime().toString(u"yyyy-MM-dd hh:mm:ss.zzz");
+  if (value.typeId() == QMetaType::QDateTime)
+    return value.toDateTime().toString(u"yyyy-MM-dd hh:mm:ss.zzz");
   return value.toString();
 }
 

@@ -38,12 +38,13 @@ TEST(AnalogScaling, InputWithDefaultCalibrationFollowsTheStimulus) {
   // raw = 2304 * V + 32 or 232 * mA + 32
   const InputCase cases[] = {
       {0x1102, 0.0, 32, 0x4000},   {0x1102, 0.5, 11552, 0x8000}, {0x1102, 1.0, 23072, 0xC000},
-      {0x1103, 0.0, 2336, 0x4000}, {0x0203, 0.0, 960, 0x4000},    {0x0203, 1.0, 4672, 0xC000},
+      {0x1103, 0.0, 2336, 0x4000}, {0x0203, 0.0, 960, 0x4000},   {0x0203, 1.0, 4672, 0xC000},
       {0x1102, 2.0, 32767, 62940},  // beyond the converter: raw clamps, scaled follows the raw
   };
   for (const InputCase& c : cases) {
     const AnalogRange r = rangeOfScale(c.scale);
-    const AnalogInputValues v = analogInput(c.fraction, c.scale, defaultInputCalibration(r.current));
+    const AnalogInputValues v =
+        analogInput(c.fraction, c.scale, defaultInputCalibration(r.current));
     EXPECT_EQ(v.raw, c.raw) << std::hex << c.scale << " at " << c.fraction;
     EXPECT_EQ(v.scaled, c.scaled) << std::hex << c.scale << " at " << c.fraction;
   }

@@ -1,10 +1,10 @@
 // The simulator's line: link, port cycles, stopping, pacing, and the program.
 #include <fcntl.h>
-#include <csignal>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <filesystem>
 #include <thread>
@@ -53,7 +53,8 @@ TEST(SimulatorLine, ServesAcrossManyPortCycles) {
   for (int cycle = 0; cycle < 5; ++cycle) {
     Master m = connectMaster(sim.devicePath());
     uint16_t v = 0;
-    ASSERT_EQ(modbus_read_input_registers(m.get(), vyn::RegModuleType - 1, 1, &v), 1) << "cycle " << cycle;
+    ASSERT_EQ(modbus_read_input_registers(m.get(), vyn::RegModuleType - 1, 1, &v), 1)
+        << "cycle " << cycle;
     EXPECT_EQ(v, vyn::ModuleTypeAOT);
   }
 }
@@ -99,8 +100,8 @@ TEST(SimulatorProgram, ServesTakesCommandsAndEndsWithStdin) {
     dup2(fromChild[1], STDOUT_FILENO);
     close(toChild[1]);
     close(fromChild[0]);
-    execl(VYN708K_SIM_PROGRAM, "vyn708k-sim", "--type", "0101", "--address", "17", "--link", link.c_str(),
-          static_cast<char*>(nullptr));
+    execl(VYN708K_SIM_PROGRAM, "vyn708k-sim", "--type", "0101", "--address", "17", "--link",
+          link.c_str(), static_cast<char*>(nullptr));
     _exit(127);
   }
   close(toChild[0]);
@@ -111,7 +112,8 @@ TEST(SimulatorProgram, ServesTakesCommandsAndEndsWithStdin) {
   EXPECT_EQ(std::string(line), link + "\n");
 
   const std::string command = "type 0401\n";
-  ASSERT_EQ(write(toChild[1], command.data(), command.size()), static_cast<ssize_t>(command.size()));
+  ASSERT_EQ(write(toChild[1], command.data(), command.size()),
+            static_cast<ssize_t>(command.size()));
   ASSERT_NE(std::fgets(line, sizeof line, out), nullptr);
   EXPECT_EQ(std::string(line), "ok\n");
   {
@@ -147,7 +149,8 @@ TEST(SimulatorProgram, ServesUntilATerminationSignalWithoutCommands) {
       close(fromChild[0]);
       const char* flag = devNullInput ? "--type" : "--no-commands";
       const char* flagValue = devNullInput ? "0201" : nullptr;
-      execl(VYN708K_SIM_PROGRAM, "vyn708k-sim", "--link", link.c_str(), flag, flagValue, static_cast<char*>(nullptr));
+      execl(VYN708K_SIM_PROGRAM, "vyn708k-sim", "--link", link.c_str(), flag, flagValue,
+            static_cast<char*>(nullptr));
       _exit(127);
     }
     close(toChild[0]);

@@ -10,9 +10,10 @@ namespace {
 
 // Runs mbpoll once on the device and returns what it printed.
 // Values to write follow the device.
-std::string mbpoll(const std::string& device, const std::string& args, const std::string& values = {}) {
-  const std::string command =
-      "mbpoll -m rtu -a 100 -b 9600 -P none -1 -o 1 " + args + " '" + device + "' " + values + " 2>&1";
+std::string mbpoll(const std::string& device, const std::string& args,
+                   const std::string& values = {}) {
+  const std::string command = "mbpoll -m rtu -a 100 -b 9600 -P none -1 -o 1 " + args + " '" +
+                              device + "' " + values + " 2>&1";
   FILE* p = popen(command.c_str(), "r");
   if (!p) return {};
   std::string out;

@@ -24,8 +24,16 @@ struct TypeCase {
 
 const TypeCase TypeCases[] = {
     {"DIO", vyn::ModuleTypeDIO, 16, {{101, 4, 191}, {109, 8, 194}}, {192, 193}},
-    {"AIN", vyn::ModuleTypeAIN, 8, {{101, 8, 191}, {109, 8, 194}, {117, 16, 192}, {133, 9, 193}}, {}},
-    {"AOT", vyn::ModuleTypeAOT, 8, {{101, 8, 191}, {109, 8, 194}, {117, 16, 192}, {133, 10, 193}}, {}},
+    {"AIN",
+     vyn::ModuleTypeAIN,
+     8,
+     {{101, 8, 191}, {109, 8, 194}, {117, 16, 192}, {133, 9, 193}},
+     {}},
+    {"AOT",
+     vyn::ModuleTypeAOT,
+     8,
+     {{101, 8, 191}, {109, 8, 194}, {117, 16, 192}, {133, 10, 193}},
+     {}},
 };
 
 class RegisterMapTest : public SimulatorTest, public ::testing::WithParamInterface<TypeCase> {
@@ -53,7 +61,8 @@ class RegisterMapTest : public SimulatorTest, public ::testing::WithParamInterfa
 
 TEST_P(RegisterMapTest, IdentityTypeAndCommunicationWords) {
   EXPECT_EQ(readInput(vyn::RegModuleType), GetParam().type);
-  EXPECT_EQ(readInputs(vyn::RegBoardIdentity, 4), (std::vector<uint16_t>{0x0105, 0x1241, 0x0000, 0x1241}));
+  EXPECT_EQ(readInputs(vyn::RegBoardIdentity, 4),
+            (std::vector<uint16_t>{0x0105, 0x1241, 0x0000, 0x1241}));
   EXPECT_EQ(readHolding(vyn::RegBaudRate), 96);
   EXPECT_EQ(readHolding(vyn::RegParityStop), 0x0011);
   writeHolding(vyn::RegDropOutputTime, 1234);
@@ -65,8 +74,10 @@ TEST_P(RegisterMapTest, SettingBlockReadsBackOnlyAfterItsSaveCommand) {
     SCOPED_TRACE(block.first);
     const std::vector<uint16_t> before = readInputs(block.first, block.count);
     std::vector<uint16_t> written;
-    for (uint16_t i = 0; i < block.count; ++i) written.push_back(static_cast<uint16_t>(0x1100 + block.first + i));
-    ASSERT_EQ(modbus_write_registers(master.get(), block.first - 1, block.count, written.data()), block.count);
+    for (uint16_t i = 0; i < block.count; ++i)
+      written.push_back(static_cast<uint16_t>(0x1100 + block.first + i));
+    ASSERT_EQ(modbus_write_registers(master.get(), block.first - 1, block.count, written.data()),
+              block.count);
     EXPECT_EQ(readInputs(block.first, block.count), before);
 
     ASSERT_TRUE(executeSave(block.command));

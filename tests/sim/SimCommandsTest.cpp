@@ -55,9 +55,10 @@ TEST(SimCommands, OtherCommands) {
 }
 
 TEST(SimCommands, BadCommandsAreRejected) {
-  for (const char* line : {"", "fault", "fault sleepy", "fault silent 3", "fault exception x",
-                           "fault late -1", "type 10000", "type", "address 0", "address 248", "stimulus 9 0.5",
-                           "stimulus 1 half", "input 0 1", "discrete 1 2", "quit now", "reset"}) {
+  for (const char* line :
+       {"", "fault", "fault sleepy", "fault silent 3", "fault exception x", "fault late -1",
+        "type 10000", "type", "address 0", "address 248", "stimulus 9 0.5", "stimulus 1 half",
+        "input 0 1", "discrete 1 2", "quit now", "reset"}) {
     const SimCommand cmd = parseCommand(line);
     EXPECT_EQ(cmd.kind, Kind::Invalid) << line;
     EXPECT_FALSE(cmd.error.empty()) << line;
@@ -65,8 +66,8 @@ TEST(SimCommands, BadCommandsAreRejected) {
 }
 
 TEST(SimCommands, ProgramArguments) {
-  const ProgramOptions o =
-      parseProgramOptions({"--type", "0101", "--address", "12", "--link", "/tmp/x", "--baud", "9600"});
+  const ProgramOptions o = parseProgramOptions(
+      {"--type", "0101", "--address", "12", "--link", "/tmp/x", "--baud", "9600"});
   EXPECT_TRUE(o.error.empty()) << o.error;
   EXPECT_EQ(o.simulator.moduleType, 0x0101);
   EXPECT_EQ(o.simulator.slaveAddress, 12);

@@ -47,7 +47,8 @@ inline Master connectMaster(const std::string& device, int slave = 100, int time
   return m;
 }
 
-inline SimulatorOptions optionsFor(uint16_t moduleType, std::string linkPath = {}, unsigned pacingBaud = 0) {
+inline SimulatorOptions optionsFor(uint16_t moduleType, std::string linkPath = {},
+                                   unsigned pacingBaud = 0) {
   SimulatorOptions o;
   o.moduleType = moduleType;
   o.linkPath = std::move(linkPath);
@@ -67,7 +68,8 @@ class SimulatorTest : public ::testing::Test {
 
   uint16_t readInput(int number) {
     uint16_t v = 0;
-    EXPECT_EQ(modbus_read_input_registers(master.get(), number - 1, 1, &v), 1) << "input " << number;
+    EXPECT_EQ(modbus_read_input_registers(master.get(), number - 1, 1, &v), 1)
+        << "input " << number;
     return v;
   }
   uint16_t readHolding(int number) {
