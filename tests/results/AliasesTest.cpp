@@ -3,7 +3,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QProcess>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTemporaryDir>
@@ -147,16 +146,7 @@ TEST_F(Aliases, AliasesTheEngineCannotUseMakeTheProbeFail) {
 
 TEST_F(Aliases, TwoProcessesStartingWithoutDatabaseShareOneNewFile) {
   constexpr int rowsEach = 20;
-  QProcess workers[2];
-  for (int i = 0; i < 2; ++i) {
-    workers[i].setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    workers[i].start(RESULTS_APPEND_WORKER,
-                     {QString("station%1").arg(i), QString::number(rowsEach)});
-  }
-  for (auto& worker : workers) {
-    ASSERT_TRUE(worker.waitForFinished(120'000));
-    EXPECT_EQ(worker.exitCode(), 0);
-  }
+  ASSERT_NO_FATAL_FAILURE(RunTwoAppendingStations(rowsEach));
   EXPECT_EQ(RowCount(Path("data/vyn708k/VYN_708K_Log.sqlite"), AINResultsTableName), 2 * rowsEach);
 }
 

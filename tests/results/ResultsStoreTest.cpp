@@ -1,7 +1,6 @@
 // Saving records and probing the results database, on SQLite and on PostgreSQL.
 #include <gtest/gtest.h>
 
-#include <QProcess>
 #include <QSqlRecord>
 
 #include "FilledRecords.h"
@@ -236,16 +235,7 @@ TEST_P(ResultsStore, RefusedPostLeavesNoPartOfTheRow) {
 TEST_P(ResultsStore, TwoProcessesAppendingAtOnceLoseNoRow) {
   store_->CreateTables();
   constexpr int rowsEach = 40;
-  QProcess workers[2];
-  for (int i = 0; i < 2; ++i) {
-    workers[i].setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    workers[i].start(RESULTS_APPEND_WORKER,
-                     {QString("station%1").arg(i), QString::number(rowsEach)});
-  }
-  for (auto& worker : workers) {
-    ASSERT_TRUE(worker.waitForFinished(120'000));
-    EXPECT_EQ(worker.exitCode(), 0);
-  }
+  ASSERT_NO_FATAL_FAILURE(RunTwoAppendingStations(rowsEach));
   std::map<QString, int> perStation;
   for (const auto& row : store_->Rows(AINKind().Table))
     ++perStation[row.value("SERIAL_NO").toString()];

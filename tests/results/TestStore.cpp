@@ -1,12 +1,14 @@
 #include "TestStore.h"
 
 #include <arpa/inet.h>
+#include <gtest/gtest.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
 #include <QDateTime>
 #include <QFile>
+#include <QProcess>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTextStream>
@@ -204,6 +206,19 @@ ResultsModuleForTest::~ResultsModuleForTest() {
   DIORecord.reset();
   DataModule_Results.reset();
   SetMessageHandler(oldHandler_);
+}
+
+void RunTwoAppendingStations(int rowsEach) {
+  QProcess workers[2];
+  for (int i = 0; i < 2; ++i) {
+    workers[i].setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    workers[i].start(RESULTS_APPEND_WORKER,
+                     {QString("station%1").arg(i), QString::number(rowsEach)});
+  }
+  for (auto& worker : workers) {
+    ASSERT_TRUE(worker.waitForFinished(120'000));
+    EXPECT_EQ(worker.exitCode(), 0);
+  }
 }
 
 QString AsText(const QVariant& value) {

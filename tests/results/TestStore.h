@@ -60,6 +60,10 @@ class TestStore {
   QString connection_;
 };
 
+// Runs two worker processes at once, as two stations, each appending rowsEach
+// analog input rows through the results store, and checks that both ended well.
+void RunTwoAppendingStations(int rowsEach);
+
 // The results data module and no records, with the messages shown recorded,
 // for the life of the object; then no module, no records and the message
 // handler put back, however the test ended.
