@@ -49,7 +49,8 @@ bool InputTestPasses(std::string_view toleranceText, std::string_view expectedTe
 
 // The code of the stimulus text: "$" followed by the text must be a whole number
 // in $0000..$FFFF. Anything else, a code beyond $FFFF included, is no code: then
-// nothing is sent to the outputs and nothing is expected.
+// nothing is sent to the outputs and nothing is expected. The window's tick
+// writes this code to the eight outputs; UpdateExpectedResults computes from it.
 std::optional<uint16_t> OutputStimulusCode(std::string_view stimulusText);
 
 // Lo + (Hi - Lo) / 32768 x (C - 16384), in single precision.
