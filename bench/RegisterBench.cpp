@@ -100,6 +100,7 @@ uint8_t BaudRateIndexOf(unsigned baud) {
 bool RunAt(unsigned baud, int repetitions) {
   vynsim::SimulatorOptions options;
   options.moduleType = ModuleTypeAIN;
+  options.line.baudRate = baud;  // the module answers only at its own rate
   options.pacingBaud = baud;
   options.linkPath = "/tmp/vyn708k-bench-" + std::to_string(getpid()) + "-" + std::to_string(baud);
   vynsim::ModuleSimulator sim(options);

@@ -1,5 +1,7 @@
 #include "Frames.h"
 
+#include <modbus/modbus.h>
+
 #include <algorithm>
 
 namespace vynsim {
@@ -24,6 +26,13 @@ void resealCrc(Frame& frame) {
   const uint16_t crc = modbusCrc(frame.data(), frame.size() - 2);
   frame[frame.size() - 2] = static_cast<uint8_t>(crc & 0xFF);  // low byte first on the wire
   frame[frame.size() - 1] = static_cast<uint8_t>(crc >> 8);
+}
+
+Frame exceptionAnswer(const uint8_t* request, uint8_t exceptionCode) {
+  if (request[0] == MODBUS_BROADCAST_ADDRESS) return {};  // a broadcast is never answered
+  Frame frame{request[0], static_cast<uint8_t>(request[1] | 0x80), exceptionCode, 0, 0};
+  resealCrc(frame);
+  return frame;
 }
 
 LoggedRequest parseRequest(const uint8_t* frame, int length) {

@@ -14,6 +14,9 @@ uint16_t modbusCrc(const uint8_t* data, size_t length);
 // Replaces the last two bytes of a frame with the CRC of the rest.
 void resealCrc(Frame& frame);
 
+// The exception answer to a request frame; none to a broadcast.
+Frame exceptionAnswer(const uint8_t* request, uint8_t exceptionCode);
+
 // A request frame (address, function, data, CRC) as libmodbus accepted it.
 LoggedRequest parseRequest(const uint8_t* frame, int length);
 

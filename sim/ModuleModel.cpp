@@ -7,9 +7,18 @@
 
 #include "AnalogScaling.h"
 #include "comms/SaveGuardWords.h"
+#include "module/Encodings.h"
 #include "module/RegisterMap.h"
 
 namespace vynsim {
+
+// Stored calibration sets: first span register of each set (offsets follow 8 later).
+struct CalibrationSet {
+  uint16_t hardwareCode;  // the stored hardware configuration that selects the set
+  uint16_t firstSpan;
+  bool current;
+};
+
 namespace {
 
 constexpr int RegisterTableSize = 1000;  // numbers 1..1000 (identity words at 801..804)
@@ -39,12 +48,6 @@ constexpr SaveBlock AotBlocks[] = {
     {vyn::CmdSaveUpdateTimes, vyn::RegUpdateTimes, 8},
 };
 
-// Stored calibration sets: first span register of each set (offsets follow 8 later).
-struct CalibrationSet {
-  uint16_t hardwareCode;  // the stored hardware configuration that selects the set
-  uint16_t firstSpan;
-  bool current;
-};
 constexpr CalibrationSet AinSets[] = {
     {vyn::HwVoltageSingleEnded, 143, false},
     {vyn::HwVoltageDifferential, 143, false},
@@ -60,19 +63,51 @@ struct Identity {
   uint16_t number;
   uint16_t value;
 };
-// Firmware 01.05, board revision 1.2A, serial number 00001241; comms 9600 baud,
-// no parity, one stop bit, output timeout 31 x 32 ms.
+// Firmware 01.05, board revision 1.2A, serial number 00001241.
 constexpr Identity FixedWords[] = {
     {801, 0x0105},
     {802, 0x1241},
     {803, 0x0000},
     {804, 0x1241},
 };
-constexpr Identity CommsWords[] = {
-    {vyn::RegBaudRate, 96},
-    {vyn::RegParityStop, 0x0011},
-    {vyn::RegDropOutputTime, 31},
-};
+constexpr uint16_t DefaultDropOutputTime = 31;  // x 32 ms
+
+constexpr uint16_t baudRateWord(unsigned baudRate) { return static_cast<uint16_t>(baudRate / 100); }
+
+bool isModuleBaudRate(unsigned baudRate) {
+  return std::find(std::begin(ModuleBaudRates), std::end(ModuleBaudRates), baudRate) !=
+         std::end(ModuleBaudRates);
+}
+
+// The two kinds a scale code or hardware code can name.
+enum class SignalKind { None, Voltage, Current };
+
+SignalKind kindOfScale(uint16_t code) {
+  const int range = code & 0xFF;
+  if (range < 1 || range > 3) return SignalKind::None;
+  switch (code >> 8) {
+    case vyn::ScaleKindVoltage:
+      return SignalKind::Voltage;
+    case vyn::ScaleKindCurrentSource:
+    case vyn::ScaleKindCurrentSink:
+      return SignalKind::Current;
+    default:
+      return SignalKind::None;
+  }
+}
+
+SignalKind kindOfHardware(uint16_t code) {
+  switch (code) {
+    case vyn::HwVoltageSingleEnded:
+    case vyn::HwVoltageDifferential:
+      return SignalKind::Voltage;
+    case vyn::HwCurrentSingleEnded:
+    case vyn::HwCurrentDifferential:
+      return SignalKind::Current;
+    default:
+      return SignalKind::None;
+  }
+}
 
 int digitalChannels(uint16_t type) {
   return type == vyn::ModuleTypeDIO ? vyn::DioDigitalChannels : vyn::AnalogDigitalChannels;
@@ -90,12 +125,28 @@ std::span<const CalibrationSet> calibrationSetsOf(uint16_t type) {
   return AotSets;
 }
 
+// Calls copy(working, stored) for the span and the offset register of each channel.
+template <typename Copy>
+void forEachCalibrationPair(const CalibrationSet& set, Copy copy) {
+  for (uint16_t i = 0; i < vyn::AnalogChannels; ++i) {
+    copy(vyn::RegCalSpans + i, set.firstSpan + i);
+    copy(vyn::RegCalOffsets + i, set.firstSpan + vyn::AnalogChannels + i);
+  }
+}
+
 }  // namespace
 
-ModuleModel::ModuleModel(uint16_t moduleType) : type_(moduleType), last_(Clock::now()) {
+bool isModuleLineSetting(const LineSettings& line) {
+  return isModuleBaudRate(line.baudRate) && line.parity >= 0 && line.parity <= 2 &&
+         (line.stopBits == 1 || line.stopBits == 2);
+}
+
+ModuleModel::ModuleModel(uint16_t moduleType, const LineSettings& line, Clock::time_point start)
+    : type_(moduleType), line_(line), last_(start) {
   if (type_ != vyn::ModuleTypeDIO && type_ != vyn::ModuleTypeAIN && type_ != vyn::ModuleTypeAOT) {
     throw std::invalid_argument("unknown module type");
   }
+  if (!isModuleLineSetting(line_)) throw std::invalid_argument("line settings the module lacks");
   const int bits = digitalChannels(type_);
   map_ = modbus_mapping_new(bits, bits, RegisterTableSize, RegisterTableSize);
   if (!map_) throw std::bad_alloc();
@@ -113,7 +164,8 @@ void ModuleModel::loadDefaults() {
   };
   setInputRegister(vyn::RegModuleType, type_);
   for (const Identity& w : FixedWords) setInputRegister(w.number, w.value);
-  for (const Identity& w : CommsWords) setHoldingRegister(w.number, w.value);
+  setLineSettings(line_);
+  setHoldingRegister(vyn::RegDropOutputTime, DefaultDropOutputTime);
   for (int i = 0; i < vyn::PulseOutputChannels; ++i) setBoth(vyn::RegUpdateTimes + i, 1);
 
   if (type_ == vyn::ModuleTypeDIO) {
@@ -178,6 +230,46 @@ void ModuleModel::applyWrite(const LoggedRequest& request) {
   updateAnalog();
 }
 
+uint8_t ModuleModel::refusal(const LoggedRequest& request) const {
+  if (type_ == vyn::ModuleTypeDIO || (request.function != 6 && request.function != 16)) return 0;
+  for (size_t i = 0; i < request.values.size(); ++i) {
+    const int number = request.address + 1 + static_cast<int>(i);
+    const int channel = number - vyn::RegScales + 1;
+    if (channel >= 1 && channel <= vyn::AnalogChannels &&
+        !scaleFits(static_cast<uint16_t>(channel), request.values[i])) {
+      return MODBUS_EXCEPTION_ILLEGAL_DATA_VALUE;
+    }
+  }
+  return 0;
+}
+
+bool ModuleModel::scaleFits(uint16_t channel, uint16_t code) const {
+  if (code == vyn::ScaleNotSet) return true;
+  const SignalKind kind = kindOfScale(code);
+  return kind != SignalKind::None &&
+         kind == kindOfHardware(inputRegister(vyn::RegHardwareConfig + channel - 1));
+}
+
+void ModuleModel::setLineSettings(const LineSettings& line) {
+  if (!isModuleLineSetting(line)) throw std::invalid_argument("line settings the module lacks");
+  line_ = line;
+  setHoldingRegister(vyn::RegBaudRate, baudRateWord(line.baudRate));
+  setHoldingRegister(vyn::RegParityStop, vyn::ParityStopWord(line.parity, line.stopBits));
+}
+
+void ModuleModel::reset() {
+  const unsigned baudRate = holdingRegister(vyn::RegBaudRate) * 100u;
+  if (isModuleBaudRate(baudRate)) line_.baudRate = baudRate;
+  const uint16_t parityStop = holdingRegister(vyn::RegParityStop);
+  for (int parity = 0; parity <= 2; ++parity) {
+    for (int stopBits = 1; stopBits <= 2; ++stopBits) {
+      if (vyn::ParityStopWord(parity, stopBits) != parityStop) continue;
+      line_.parity = parity;
+      line_.stopBits = stopBits;
+    }
+  }
+}
+
 void ModuleModel::runSaveCommand(uint16_t command) {
   if (holdingRegister(command) != vyn::SaveGuardWord2) return;
   const std::span<const SaveBlock> blocks = saveBlocksOf(type_);
@@ -187,18 +279,33 @@ void ModuleModel::runSaveCommand(uint16_t command) {
   for (uint16_t i = 0; i < block->count; ++i)
     setInputRegister(block->first + i, holdingRegister(block->first + i));
   if (command == vyn::CmdSaveCalibration) storeCalibrationSet();
+  if (command == vyn::CmdSaveConfiguration) loadCalibrationSet();
   setHoldingRegister(command, 0);
 }
 
-void ModuleModel::storeCalibrationSet() {
+// The set of the stored hardware configuration, or null.
+const CalibrationSet* ModuleModel::storedCalibrationSet() const {
   const uint16_t hardware = inputRegister(vyn::RegHardwareConfig);
   for (const CalibrationSet& set : calibrationSetsOf(type_)) {
-    if (set.hardwareCode != hardware) continue;
-    for (int i = 0; i < vyn::AnalogChannels; ++i) {
-      setInputRegister(set.firstSpan + i, inputRegister(vyn::RegCalSpans + i));
-      setInputRegister(set.firstSpan + 8 + i, inputRegister(vyn::RegCalOffsets + i));
-    }
-    return;
+    if (set.hardwareCode == hardware) return &set;
+  }
+  return nullptr;
+}
+
+void ModuleModel::storeCalibrationSet() {
+  if (const CalibrationSet* set = storedCalibrationSet()) {
+    forEachCalibrationPair(*set, [this](uint16_t working, uint16_t stored) {
+      setInputRegister(stored, inputRegister(working));
+    });
+  }
+}
+
+void ModuleModel::loadCalibrationSet() {
+  if (const CalibrationSet* set = storedCalibrationSet()) {
+    forEachCalibrationPair(*set, [this](uint16_t working, uint16_t stored) {
+      setHoldingRegister(working, inputRegister(stored));
+      setInputRegister(working, inputRegister(stored));
+    });
   }
 }
 

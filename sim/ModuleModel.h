@@ -11,7 +11,26 @@
 //   nothing and stays as written. A command for a block the module type lacks
 //   stores nothing.
 // - Saving the calibration (192) also copies it into the stored calibration
-//   set of the stored hardware configuration.
+//   set of the stored hardware configuration (channel 1's code, input register
+//   133): on an analog input module voltage (either wiring) 143..158,
+//   single-ended current 159..174, differential current 175..190; on an analog
+//   output module voltage 143..158, current 159..174; a code of no
+//   configuration stores no set. Storing a hardware configuration (193) loads
+//   that configuration's set as the working calibration (117..132, in both
+//   tables), as the module then measures or drives through other circuits.
+// - Scale codes (101..108 of an analog module) that do not fit the stored
+//   hardware configuration are refused: a write (function 6 or 16) that holds
+//   one is answered with exception 3 (illegal data value) and takes nothing.
+//   $FFFF (no range) always fits; otherwise a code fits when it is one of the
+//   nine scale codes (kind $11, $01 or $02, range 1..3) and its kind matches
+//   the channel's stored hardware code (input registers 133..140): $11 for a
+//   voltage configuration ($1101, $1102), $01 or $02 for a current one ($0101,
+//   $0102). With no configuration stored, only $FFFF fits.
+// - Line settings: the module starts on its given settings, and registers 202
+//   (baud / 100) and 203 ($PPSS) hold them. Written values take effect only on
+//   reset(); a word there that names no setting the module can use leaves that
+//   part (the baud rate, or parity and stop bits) as it was. Register 204 (the
+//   output timeout) is kept as written and has no effect here.
 // - Coils written are looped back to the discrete inputs.
 // - Pulse-output counts (input 9..16) step toward the targets (holding 9..16),
 //   one step per stored update time (units of 32 ms; 0 reaches the target at
@@ -31,13 +50,17 @@
 
 namespace vynsim {
 
+struct CalibrationSet;
+
 class ModuleModel {
  public:
   using Clock = std::chrono::steady_clock;
 
-  // moduleType: ModuleTypeDIO, ModuleTypeAIN or ModuleTypeAOT; anything else
-  // throws std::invalid_argument.
-  explicit ModuleModel(uint16_t moduleType);
+  // moduleType: ModuleTypeDIO, ModuleTypeAIN or ModuleTypeAOT; anything else,
+  // and line settings that fail isModuleLineSetting, throw
+  // std::invalid_argument. start: the time the time-driven values count from.
+  explicit ModuleModel(uint16_t moduleType, const LineSettings& line = {},
+                       Clock::time_point start = Clock::now());
   ~ModuleModel();
   ModuleModel(const ModuleModel&) = delete;
   ModuleModel& operator=(const ModuleModel&) = delete;
@@ -46,8 +69,16 @@ class ModuleModel {
 
   // Brings the time-driven values up to now; call before answering.
   void advance(Clock::time_point now);
+  // The exception code with which the module refuses a request, or 0 when it
+  // takes it. Call before the tables take a write.
+  uint8_t refusal(const LoggedRequest& request) const;
   // Applies the module's reaction to a write the tables have just taken.
   void applyWrite(const LoggedRequest& request);
+
+  const LineSettings& lineSettings() const { return line_; }
+  // Current settings and registers 202, 203; throws as the constructor does.
+  void setLineSettings(const LineSettings& line);
+  void reset();
 
   void setStimulus(int channel, double fractionOfRange);
 
@@ -63,12 +94,16 @@ class ModuleModel {
  private:
   void loadDefaults();
   void runSaveCommand(uint16_t commandRegister);
+  bool scaleFits(uint16_t channel, uint16_t code) const;
+  const CalibrationSet* storedCalibrationSet() const;
   void storeCalibrationSet();
+  void loadCalibrationSet();
   void advancePulseOutputs(double seconds);
   void advancePulseInputs(double seconds);
   void updateAnalog();
 
   uint16_t type_;
+  LineSettings line_;
   modbus_mapping_t* map_ = nullptr;
   Clock::time_point last_;
   std::array<double, 8> stimulus_{};

@@ -16,6 +16,7 @@
 #include "Frames.h"
 #include "ModuleModel.h"
 #include "PseudoTerminal.h"
+#include "ToolLine.h"
 #include "module/RegisterMap.h"
 
 namespace vynsim {
@@ -34,7 +35,9 @@ constexpr int BitsPerByteOnLine = 10;         // start bit, 8 data bits, stop bi
 
 struct ModuleSimulator::Impl {
   explicit Impl(SimulatorOptions opts)
-      : options(std::move(opts)), model(options.moduleType), slave(options.slaveAddress) {}
+      : options(std::move(opts)),
+        model(options.moduleType, options.line),
+        slave(options.slaveAddress) {}
   ~Impl();
 
   void openLine();
@@ -42,6 +45,7 @@ struct ModuleSimulator::Impl {
   void serve();
   void serveOneRequest();
   void resetContext();
+  bool toolLineMatches() const;
   Frame buildAnswer(const uint8_t* request, int length, const LoggedRequest& logged,
                     const FaultSettings& fault);
   void sendAnswer(const Frame& answer, const FaultSettings& fault, size_t requestLength);
@@ -167,6 +171,7 @@ void ModuleSimulator::Impl::serveOneRequest() {
   Frame answer;
   {
     std::lock_guard lock(mutex);
+    if (!toolLineMatches()) return;  // the module does not make out a frame at all
     log.push_back(logged);
     if (log.size() > MaxLoggedRequests) log.pop_front();
     current = fault;
@@ -176,19 +181,22 @@ void ModuleSimulator::Impl::serveOneRequest() {
   sendAnswer(shapeAnswer(std::move(answer), current), current, static_cast<size_t>(length));
 }
 
+// With the mutex held: the tool's baud rate and stop bits are the module's.
+bool ModuleSimulator::Impl::toolLineMatches() const {
+  const std::optional<ToolLine> tool = readToolLine(pty->masterFd());
+  const LineSettings& line = model.lineSettings();
+  return tool && tool->baudRate == line.baudRate && tool->stopBits == line.stopBits;
+}
+
 // Builds the module's answer with the mutex held. libmodbus writes its answer
 // into a socket pair, from which it is read back so that faults and pacing can
 // be applied before it goes on the line.
 Frame ModuleSimulator::Impl::buildAnswer(const uint8_t* request, int length,
                                          const LoggedRequest& logged,
                                          const FaultSettings& current) {
-  if (current.kind == Fault::Exception) {
-    if (request[0] == MODBUS_BROADCAST_ADDRESS) return {};  // a broadcast is never answered
-    Frame frame{request[0], static_cast<uint8_t>(request[1] | 0x80), current.exceptionCode, 0, 0};
-    resealCrc(frame);
-    return frame;
-  }
+  if (current.kind == Fault::Exception) return exceptionAnswer(request, current.exceptionCode);
   model.advance(Clock::now());
+  if (const uint8_t refusal = model.refusal(logged)) return exceptionAnswer(request, refusal);
   modbus_set_socket(ctx, answerIn);
   modbus_reply(ctx, request, length, model.mapping());
   modbus_set_socket(ctx, pty->masterFd());
@@ -330,6 +338,21 @@ void ModuleSimulator::setModuleTypeWord(uint16_t word) {
 void ModuleSimulator::setSlaveAddress(uint8_t address) {
   std::lock_guard lock(impl_->mutex);
   impl_->slave = address;
+}
+
+LineSettings ModuleSimulator::lineSettings() const {
+  std::lock_guard lock(impl_->mutex);
+  return impl_->model.lineSettings();
+}
+
+void ModuleSimulator::setLineSettings(const LineSettings& line) {
+  std::lock_guard lock(impl_->mutex);
+  impl_->model.setLineSettings(line);
+}
+
+void ModuleSimulator::reset() {
+  std::lock_guard lock(impl_->mutex);
+  impl_->model.reset();
 }
 
 std::vector<LoggedRequest> ModuleSimulator::requests() const {

@@ -8,7 +8,15 @@
 //
 // What the module does with its registers (setting blocks that read back as
 // input registers only after their save command, loopback, pulse counts,
-// analog values) is described in ModuleModel.h and AnalogScaling.h.
+// analog values, refused scale codes, line settings taking effect on a reset)
+// is described in ModuleModel.h and AnalogScaling.h.
+//
+// The line: the module answers only while the tool's end of the pty is set to
+// the module's current baud rate and stop bits, and stays silent otherwise (it
+// neither logs nor takes such a request), as a module on a mismatched line
+// would. A pty keeps no parity (the kernel clears the flag), so parity cannot
+// be matched on the line: it is seen only in register 203 and lineSettings().
+// A fresh pty starts at 9600 baud, 8N1, as a serial port does.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -43,9 +51,23 @@ struct LoggedRequest {
   std::vector<uint16_t> values;  // written values (function 6, 16) or packed coil bytes (15)
 };
 
+// The serial settings a module uses on its line (always 8 data bits).
+struct LineSettings {
+  unsigned baudRate = 9600;  // one of ModuleBaudRates
+  int parity = 0;            // 0 none, 1 odd, 2 even (the index register 203 carries)
+  int stopBits = 1;          // 1 or 2
+  bool operator==(const LineSettings&) const = default;
+};
+
+// The baud rates a module can use (register 202 holds the rate / 100).
+constexpr unsigned ModuleBaudRates[] = {1200,  2400,  4800,  9600,  14400, 19200,
+                                        28800, 38400, 57600, 76800, 115200};
+bool isModuleLineSetting(const LineSettings& line);
+
 struct SimulatorOptions {
   uint16_t moduleType = 0x0201;
   uint8_t slaveAddress = 100;
+  LineSettings line;        // the module's line settings at start
   std::string linkPath;     // when set, a symlink to the pty's device
   unsigned pacingBaud = 0;  // 0: answer at once; else pace answers at this baud
 };
@@ -69,6 +91,16 @@ class ModuleSimulator {
   FaultSettings fault() const;
   void setModuleTypeWord(uint16_t word);
   void setSlaveAddress(uint8_t address);
+
+  // The module's current line settings: those it answers on.
+  LineSettings lineSettings() const;
+  // Puts the module on these settings at once and into registers 202 and 203,
+  // as if it had been set to them and reset. Throws std::invalid_argument for
+  // settings that fail isModuleLineSetting.
+  void setLineSettings(const LineSettings& line);
+  // A reset of the module: the line settings written to registers 202 and 203
+  // take effect (see ModuleModel::reset).
+  void reset();
 
   // Every request addressed to the module (or broadcast) that libmodbus
   // accepted, in order, also while a fault is on; requests for other slave

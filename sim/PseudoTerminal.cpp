@@ -20,7 +20,8 @@ void makeRaw(int fd) {
   termios tio{};
   if (tcgetattr(fd, &tio) != 0) throwErrno("tcgetattr on the pseudo-terminal");
   cfmakeraw(&tio);
-  tio.c_cflag |= CLOCAL | CREAD;
+  cfsetspeed(&tio, B9600);  // a serial port's own default, 8N1
+  tio.c_cflag = (tio.c_cflag & ~CSTOPB) | CLOCAL | CREAD;
   if (tcsetattr(fd, TCSANOW, &tio) != 0) throwErrno("tcsetattr on the pseudo-terminal");
 }
 

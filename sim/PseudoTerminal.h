@@ -9,7 +9,8 @@ namespace vynsim {
 
 class PseudoTerminal {
  public:
-  // Opens the pair in raw mode; throws std::system_error on failure.
+  // Opens the pair in raw mode at 9600 baud, 8N1; throws std::system_error on
+  // failure.
   // When linkPath is not empty, a symlink to the slave device is made there
   // (replacing an existing symlink, never another kind of file).
   explicit PseudoTerminal(const std::string& linkPath = {});

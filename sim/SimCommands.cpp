@@ -1,7 +1,9 @@
 #include "SimCommands.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
+#include <iterator>
 #include <optional>
 #include <ostream>
 #include <sstream>
@@ -32,6 +34,26 @@ std::optional<double> fraction(const std::string& text) {
 
 std::optional<uint16_t> moduleTypeWord(const std::string& text) {
   if (auto v = number(text, 0, 0xFFFF, 16)) return static_cast<uint16_t>(*v);
+  return std::nullopt;
+}
+
+constexpr const char* ParityNames[] = {"none", "odd", "even"};  // by parity index
+
+std::optional<int> parityIndex(const std::string& text) {
+  for (int i = 0; i < 3; ++i)
+    if (text == ParityNames[i]) return i;
+  return std::nullopt;
+}
+
+std::optional<unsigned> moduleBaudRate(const std::string& text) {
+  const auto v = number(text, 1, 4000000);
+  const auto* end = std::end(ModuleBaudRates);
+  if (!v || std::find(std::begin(ModuleBaudRates), end, *v) == end) return std::nullopt;
+  return static_cast<unsigned>(*v);
+}
+
+std::optional<int> stopBits(const std::string& text) {
+  if (text == "1" || text == "2") return text[0] - '0';
   return std::nullopt;
 }
 
@@ -128,6 +150,18 @@ ProgramOptions parseProgramOptions(const std::vector<std::string>& args) {
       o.simulator.slaveAddress = static_cast<uint8_t>(*v);
     } else if (a == "--link" && hasValue) {
       o.simulator.linkPath = args[++i];
+    } else if (a == "--line-baud" && hasValue) {
+      const auto v = moduleBaudRate(args[++i]);
+      if (!v) return fail("--line-baud takes a baud rate of the module, 1200 to 115200");
+      o.simulator.line.baudRate = *v;
+    } else if (a == "--line-parity" && hasValue) {
+      const auto v = parityIndex(args[++i]);
+      if (!v) return fail("--line-parity takes none, odd or even");
+      o.simulator.line.parity = *v;
+    } else if (a == "--line-stop-bits" && hasValue) {
+      const auto v = stopBits(args[++i]);
+      if (!v) return fail("--line-stop-bits takes 1 or 2");
+      o.simulator.line.stopBits = *v;
     } else if (a == "--baud" && hasValue) {
       const auto v = number(args[++i], 1, 4000000);
       if (!v) return fail("--baud takes a baud rate");
@@ -141,12 +175,19 @@ ProgramOptions parseProgramOptions(const std::vector<std::string>& args) {
 
 void printUsage(std::ostream& out, const std::string& programName) {
   out << "Usage: " << programName
-      << " [--type 0101|0201|0301] [--address N] [--link PATH] [--baud N] [--no-commands]\n"
+      << " [--type 0101|0201|0301] [--address N] [--link PATH]\n"
+         "       [--line-baud N] [--line-parity none|odd|even] [--line-stop-bits 1|2]\n"
+         "       [--baud N] [--no-commands]\n"
          "\n"
          "Simulates one VYN 708K module (Modbus RTU slave, default type 0201 at address 100)\n"
          "on a pseudo-terminal. The first line of output is the device to open (the link\n"
-         "path when --link is given, else the pty's name). --baud paces the answers at that\n"
-         "baud rate (10 bits per byte); without it the module answers at once.\n"
+         "path when --link is given, else the pty's name).\n"
+         "The module's line settings (default 9600 baud, no parity, 1 stop bit): it answers\n"
+         "only a tool set to its baud rate and stop bits (a pty keeps no parity, so parity\n"
+         "shows only in register 203). Settings written to registers 202 and 203 take\n"
+         "effect on the command reset.\n"
+         "--baud paces the answers at that baud rate (10 bits per byte); without it the\n"
+         "module answers at once.\n"
          "\n"
          "Serves until SIGINT or SIGTERM, the command quit, or the end of stdin.\n"
          "Commands are read from stdin when it is a pipe or a terminal; any other stdin\n"
@@ -162,6 +203,8 @@ void printUsage(std::ostream& out, const std::string& programName) {
          "  address N                  answer at slave address N\n"
          "  stimulus CH|all FRACTION   analog input stimulus, fraction 0..1 of the range\n"
          "  input N VALUE | holding N VALUE | discrete N 0|1   set a register or input\n"
+         "  reset                      the settings in registers 202 and 203 take effect\n"
+         "  line BAUD none|odd|even 1|2   put the module on these line settings at once\n"
          "  quit\n";
 }
 
@@ -174,6 +217,19 @@ SimCommand parseCommand(const std::string& line) {
   SimCommand c;
   if (verb == "quit" && words.size() == 1) {
     c.kind = SimCommand::Kind::Quit;
+    return c;
+  }
+  if (verb == "reset" && words.size() == 1) {
+    c.kind = SimCommand::Kind::Reset;
+    return c;
+  }
+  if (verb == "line") {
+    const auto baud = words.size() == 4 ? moduleBaudRate(words[1]) : std::nullopt;
+    const auto parity = words.size() == 4 ? parityIndex(words[2]) : std::nullopt;
+    const auto stop = words.size() == 4 ? stopBits(words[3]) : std::nullopt;
+    if (!baud || !parity || !stop) return invalid("usage: line BAUD none|odd|even 1|2");
+    c.kind = SimCommand::Kind::Line;
+    c.line = {*baud, *parity, *stop};
     return c;
   }
   if (verb == "fault") return parseFault(words);
@@ -230,6 +286,12 @@ void applyCommand(ModuleSimulator& simulator, const SimCommand& c) {
       break;
     case SimCommand::Kind::DiscreteInput:
       simulator.setDiscreteInput(c.number, c.value != 0);
+      break;
+    case SimCommand::Kind::Line:
+      simulator.setLineSettings(c.line);
+      break;
+    case SimCommand::Kind::Reset:
+      simulator.reset();
       break;
     case SimCommand::Kind::Quit:
     case SimCommand::Kind::Invalid:

@@ -29,6 +29,8 @@ struct SimCommand {
     InputRegister,
     HoldingRegister,
     DiscreteInput,
+    Line,
+    Reset,
     Quit,
     Invalid
   };
@@ -38,6 +40,7 @@ struct SimCommand {
   double fraction = 0;  // Stimulus
   uint16_t number = 0;  // register or input number
   uint16_t value = 0;   // type word, address or register value
+  LineSettings line;    // Line
   std::string error;    // Invalid: why
 };
 

@@ -17,17 +17,20 @@ MessageRecorder::MessageRecorder()
 MessageRecorder::~MessageRecorder() { SetMessageHandler(previous_); }
 
 namespace {
-vynsim::SimulatorOptions Options(uint16_t moduleType, uint8_t slaveAddress, const QString& link) {
+vynsim::SimulatorOptions Options(uint16_t moduleType, uint8_t slaveAddress,
+                                 const vynsim::LineSettings& line, const QString& link) {
   vynsim::SimulatorOptions options;
   options.moduleType = moduleType;
   options.slaveAddress = slaveAddress;
+  options.line = line;
   options.linkPath = link.toStdString();
   return options;
 }
 }  // namespace
 
-SimulatedModule::SimulatedModule(uint16_t moduleType, uint8_t slaveAddress)
-    : sim(Options(moduleType, slaveAddress,
+SimulatedModule::SimulatedModule(uint16_t moduleType, uint8_t slaveAddress,
+                                 const vynsim::LineSettings& line)
+    : sim(Options(moduleType, slaveAddress, line,
                   QDir::tempPath() + "/vyn-com1-" +
                       QString::number(reinterpret_cast<quintptr>(this), 16) + "-" +
                       QString::number(getpid()))) {

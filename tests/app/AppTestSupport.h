@@ -24,10 +24,12 @@ class MessageRecorder {
   MessageHandler previous_;
 };
 
-// A module of the given type, served on a pty that COM1 resolves to.
+// A module of the given type, served on a pty that COM1 resolves to. It answers
+// only a tool set to its line settings (9600 baud, 1 stop bit by default).
 class SimulatedModule {
  public:
-  explicit SimulatedModule(uint16_t moduleType = 0x0201, uint8_t slaveAddress = 100);
+  explicit SimulatedModule(uint16_t moduleType = 0x0201, uint8_t slaveAddress = 100,
+                           const vynsim::LineSettings& line = {});
   ~SimulatedModule();
   vynsim::ModuleSimulator sim;
 };

@@ -212,7 +212,7 @@ TEST(Connect, ANewConnectStartsFromScratch) {
 }
 
 TEST(Connect, PortSettingsComeFromTheConnectSheet) {
-  SimulatedModule module(0x0201, 7);
+  SimulatedModule module(0x0201, 7, {19200, 2, 2});
   auto form = NewForm();
   SelectItem(*form, "BaudRateBox", "19200");
   SelectItem(*form, "ParityBox", "Even");
@@ -240,6 +240,7 @@ TEST(Connect, PollIntervalFollowsTheBaudRate) {
     int ms;
   } cases[] = {{"1200", 2500}, {"2400", 1250}, {"4800", 1000}, {"9600", 1000}, {"115200", 1000}};
   for (const auto& c : cases) {
+    module.sim.setLineSettings({static_cast<unsigned>(std::stoul(c.baud))});
     SelectItem(*form, "BaudRateBox", c.baud);
     form->ConnectButtClick();
     EXPECT_EQ(form->ModbusTimer->interval(), c.ms) << c.baud;

@@ -74,8 +74,10 @@ TEST_P(RegisterMapTest, SettingBlockReadsBackOnlyAfterItsSaveCommand) {
     SCOPED_TRACE(block.first);
     const std::vector<uint16_t> before = readInputs(block.first, block.count);
     std::vector<uint16_t> written;
-    for (uint16_t i = 0; i < block.count; ++i)
-      written.push_back(static_cast<uint16_t>(0x1100 + block.first + i));
+    for (uint16_t i = 0; i < block.count; ++i) {  // scale codes fit the stored voltage setting
+      written.push_back(static_cast<uint16_t>(
+          block.first == vyn::RegScales ? 0x1101 + i % 3 : 0x1100 + block.first + i));
+    }
     ASSERT_EQ(modbus_write_registers(master.get(), block.first - 1, block.count, written.data()),
               block.count);
     EXPECT_EQ(readInputs(block.first, block.count), before);
@@ -88,7 +90,7 @@ TEST_P(RegisterMapTest, SettingBlockReadsBackOnlyAfterItsSaveCommand) {
 TEST_P(RegisterMapTest, SaveCommandStoresOnlyOnTheSecondGuardWord) {
   const Block block = GetParam().blocks.front();
   const uint16_t stored = readInput(block.first);
-  writeHolding(block.first, 0x2222);
+  writeHolding(block.first, 0x1103);
   for (uint16_t word : {vyn::SaveGuardWord1, uint16_t{0x1234}, uint16_t{0}}) {
     writeHolding(block.command, word);
     EXPECT_EQ(readHolding(block.command), word);
@@ -96,7 +98,7 @@ TEST_P(RegisterMapTest, SaveCommandStoresOnlyOnTheSecondGuardWord) {
   }
   writeHolding(block.command, vyn::SaveGuardWord2);
   EXPECT_EQ(readHolding(block.command), 0);
-  EXPECT_EQ(readInput(block.first), 0x2222);
+  EXPECT_EQ(readInput(block.first), 0x1103);
 }
 
 TEST_P(RegisterMapTest, CommandOfABlockTheTypeLacksStoresNothing) {

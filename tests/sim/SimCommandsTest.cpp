@@ -58,7 +58,7 @@ TEST(SimCommands, BadCommandsAreRejected) {
   for (const char* line :
        {"", "fault", "fault sleepy", "fault silent 3", "fault exception x", "fault late -1",
         "type 10000", "type", "address 0", "address 248", "stimulus 9 0.5", "stimulus 1 half",
-        "input 0 1", "discrete 1 2", "quit now", "reset"}) {
+        "input 0 1", "discrete 1 2", "quit now", "reset now"}) {
     const SimCommand cmd = parseCommand(line);
     EXPECT_EQ(cmd.kind, Kind::Invalid) << line;
     EXPECT_FALSE(cmd.error.empty()) << line;
