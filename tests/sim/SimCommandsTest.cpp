@@ -52,16 +52,27 @@ TEST(SimCommands, OtherCommands) {
   EXPECT_EQ(h.number, 204);
   EXPECT_EQ(h.value, 0x20);
   EXPECT_EQ(parseCommand("quit").kind, Kind::Quit);
+  EXPECT_EQ(parseCommand("reset").kind, Kind::Reset);
+  const SimCommand l = parseCommand("line 14400 even 2");
+  EXPECT_EQ(l.kind, Kind::Line);
+  EXPECT_EQ(l.line, (LineSettings{14400, 2, 2}));
 }
 
 TEST(SimCommands, BadCommandsAreRejected) {
+  const auto expectRejected = [](const char* line) {
+    const SimCommand cmd = parseCommand(line);
+    EXPECT_EQ(cmd.kind, Kind::Invalid) << line;
+    EXPECT_FALSE(cmd.error.empty()) << line;
+  };
   for (const char* line :
        {"", "fault", "fault sleepy", "fault silent 3", "fault exception x", "fault late -1",
         "type 10000", "type", "address 0", "address 248", "stimulus 9 0.5", "stimulus 1 half",
         "input 0 1", "discrete 1 2", "quit now", "reset now"}) {
-    const SimCommand cmd = parseCommand(line);
-    EXPECT_EQ(cmd.kind, Kind::Invalid) << line;
-    EXPECT_FALSE(cmd.error.empty()) << line;
+    expectRejected(line);
+  }
+  for (const char* line : {"line 9600 none", "line 9601 none 1", "line 9600 mark 1",
+                           "line 9600 none 3", "line fast none 1"}) {
+    expectRejected(line);
   }
 }
 
@@ -74,13 +85,26 @@ TEST(SimCommands, ProgramArguments) {
   EXPECT_EQ(o.simulator.linkPath, "/tmp/x");
   EXPECT_EQ(o.simulator.pacingBaud, 9600u);
   EXPECT_TRUE(o.readCommands);
+  EXPECT_EQ(o.simulator.line, LineSettings{});
+
+  const ProgramOptions line = parseProgramOptions(
+      {"--line-baud", "76800", "--line-parity", "odd", "--line-stop-bits", "2"});
+  EXPECT_TRUE(line.error.empty()) << line.error;
+  EXPECT_EQ(line.simulator.line, (LineSettings{76800, 1, 2}));
 
   const ProgramOptions defaults = parseProgramOptions({});
   EXPECT_EQ(defaults.simulator.moduleType, 0x0201);
   EXPECT_EQ(defaults.simulator.slaveAddress, 100);
 
-  for (const std::vector<std::string>& bad : std::vector<std::vector<std::string>>{
-           {"--type", "0401"}, {"--type"}, {"--address", "0"}, {"--baud", "fast"}, {"--verbose"}}) {
+  for (const std::vector<std::string>& bad :
+       std::vector<std::vector<std::string>>{{"--type", "0401"},
+                                             {"--type"},
+                                             {"--address", "0"},
+                                             {"--baud", "fast"},
+                                             {"--verbose"},
+                                             {"--line-baud", "300"},
+                                             {"--line-parity", "mark"},
+                                             {"--line-stop-bits", "0"}}) {
     EXPECT_FALSE(parseProgramOptions(bad).error.empty()) << bad[0];
   }
 }
