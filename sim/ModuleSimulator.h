@@ -104,7 +104,8 @@ class ModuleSimulator {
 
   // Every request addressed to the module (or broadcast) that libmodbus
   // accepted, in order, also while a fault is on; requests for other slave
-  // addresses and damaged frames are not logged.
+  // addresses, damaged frames and requests on other line settings are not
+  // logged.
   std::vector<LoggedRequest> requests() const;
   void clearRequests();
 
