@@ -6,9 +6,9 @@
 #include <stdexcept>
 
 #include "AnalogScaling.h"
-#include "comms/SaveGuardWords.h"
 #include "module/Encodings.h"
 #include "module/RegisterMap.h"
+#include "module/SaveGuardWords.h"
 
 namespace vynsim {
 

@@ -2,14 +2,11 @@
 // The terminal layer under TQJComm: the line settings of an open serial device
 // (through termios2, so that every rate of the table can be set, 14400, 28800
 // and 76800 included), flushing of the driver's buffers and its output queue.
-#include <array>
 #include <cstdint>
 
-namespace vyn {
+#include "module/SerialSettings.h"
 
-// The rates a port can be configured to, by baud-rate index.
-constexpr std::array<uint32_t, 11> BaudRateTable = {1200,  2400,  4800,  9600,  14400, 19200,
-                                                    28800, 38400, 57600, 76800, 115200};
+namespace vyn {
 
 // Parity codes of a port: 0 none, 1 odd, 2 even, 3 mark, 4 space.
 constexpr uint8_t HighestParityCode = 4;

@@ -10,7 +10,7 @@
 
 #include "comms/ModbusSerial.h"
 #include "comms/ModuleLink.h"
-#include "comms/SaveGuardWords.h"
+#include "module/SaveGuardWords.h"
 
 namespace vyn {
 

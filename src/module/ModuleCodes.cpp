@@ -13,10 +13,10 @@ std::string Hex4(uint16_t word) {
   return buffer;
 }
 
+}  // namespace
+
 const char* const VoltageRanges[3] = {"0 to 5V", "0 to 10V", "1 to 5V"};
 const char* const CurrentRanges[3] = {"0 to 10mA", "0 to 20mA", "4 to 20mA"};
-
-}  // namespace
 
 const char* const ModuleNames[3][BrandCount] = {
     {"708K-11 (DIO)", "P7 QL HNX-11", "ZAV 5211", "RQ-I/O-KT-1-S-11"},

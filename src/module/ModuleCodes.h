@@ -18,6 +18,10 @@ struct ScaleCodeTexts {
 };
 ScaleCodeTexts ScaleCodeText(uint16_t code);
 
+// The range texts of scale-code ranges 1 to 3, by kind.
+extern const char* const VoltageRanges[3];  // "0 to 5V", "0 to 10V", "1 to 5V"
+extern const char* const CurrentRanges[3];  // "0 to 10mA", "0 to 20mA", "4 to 20mA"
+
 // Identity words 801..804: firmware $0105 -> "01.05", revision $1241 -> "1.2A",
 // serial $0012,$00AB -> "001200AB".
 std::string FirmwareVersionText(uint16_t word);

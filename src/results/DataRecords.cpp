@@ -16,7 +16,7 @@ namespace {
 template <class Record>
 bool AppendRow(const Record& record, TTable TDataModule_Results::*table,
                const ResultColumnList<Record>& columns) {
-  TDataModule_Results* module = DataModule_Results.get();
+  TDataModule_Results* module = record.DataModule;
   bool saved = false;
   try {
     if (!module) throw EDatabaseError("the results data module does not exist");

@@ -9,6 +9,8 @@
 
 namespace vyn {
 
+class TDataModule_Results;
+
 // Texts are UTF-8. DATE_FLD counts days since 1899-12-30, the time of day as
 // the fraction. Calibration words are kept bit for bit: an offset word $8000
 // is the int16 value -32768.
@@ -21,6 +23,10 @@ class TConfigRecord {
   virtual bool SaveToDatabase();
   // Resets the identity fields: SERIAL_NO, DATE_FLD, TECHNICIAN, BOARD_REV.
   virtual void Clear();
+
+  // The data module whose table the record is saved to; the data module sets it
+  // when it creates its records. Without one a save fails.
+  TDataModule_Results* DataModule = nullptr;
 
   std::string SERIAL_NO;
   double DATE_FLD = 0.0;

@@ -4,34 +4,36 @@
 
 namespace vyn {
 
-std::unique_ptr<TDataModule_Results> DataModule_Results;
-std::unique_ptr<TAINConfigRecord> AINRecord;
-std::unique_ptr<TAOTConfigRecord> AOTRecord;
-std::unique_ptr<TDIOConfigRecord> DIORecord;
+namespace {
 
-void CreateResultRecords() {
-  AINRecord = std::make_unique<TAINConfigRecord>();
-  AINRecord->Clear();
-  AOTRecord = std::make_unique<TAOTConfigRecord>();
-  AOTRecord->Clear();
-  DIORecord = std::make_unique<TDIOConfigRecord>();
-  DIORecord->Clear();
+template <class Record>
+std::unique_ptr<Record> NewRecord(TDataModule_Results* module) {
+  auto record = std::make_unique<Record>();
+  record->Clear();
+  record->DataModule = module;
+  return record;
 }
 
-bool ProbeResultsDatabase() {
-  if (!DataModule_Results) return false;
-  TDataModule_Results& module = *DataModule_Results;
+}  // namespace
+
+void TDataModule_Results::CreateResultRecords() {
+  AINRecord = NewRecord<TAINConfigRecord>(this);
+  AOTRecord = NewRecord<TAOTConfigRecord>(this);
+  DIORecord = NewRecord<TDIOConfigRecord>(this);
+}
+
+bool TDataModule_Results::ProbeResultsDatabase() {
   bool opened = false;
   try {
-    module.VYN_Database.SetConnected(true);
-    module.VYN_Table.SetActive(true);
+    VYN_Database.SetConnected(true);
+    VYN_Table.SetActive(true);
     CreateResultRecords();
     opened = true;
   } catch (const std::exception& error) {
     std::cerr << "results database: " << error.what() << '\n';
   }
-  module.VYN_Table.SetActive(false);
-  module.VYN_Database.SetConnected(false);
+  VYN_Table.SetActive(false);
+  VYN_Database.SetConnected(false);
   return opened;
 }
 

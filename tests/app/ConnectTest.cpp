@@ -12,14 +12,15 @@
 #include <QTimer>
 
 #include "AppTestSupport.h"
-#include "app/ModuleConnection.h"
-#include "app/UnitVYN_Comms.h"
+#include "app/session/ModuleTypeCheck.h"
+#include "app/sheets/comms/CommsSheet.h"
+#include "app/window/SheetRooms.h"
 #include "results/VYN_Database.h"
 
 namespace vyn {
 namespace {
 
-using namespace testing_support;
+using namespace test;
 using Sheets = std::vector<std::string>;
 
 const std::string ErrorConnecting =
@@ -29,7 +30,7 @@ const std::string DatabaseWarning =
 
 std::vector<std::string> ChannelTexts(const TForm_VYNConfigure& form) {
   std::vector<std::string> texts;
-  for (const QLabel* label : form.Arrays.StatusChannelLabels)
+  for (const QLabel* label : form.StatusPanel.StatusChannelLabels)
     texts.push_back(label->text().toStdString());
   return texts;
 }
@@ -56,18 +57,18 @@ TEST_P(ConnectToEachModuleType, ShowsItsSheetsAndFillsThePanel) {
   form->ConnectButtClick();
 
   EXPECT_TRUE(recorder.messages.empty());
-  EXPECT_EQ(form->ModuleTypeCode, c.type);
+  EXPECT_EQ(form->Session.ModuleTypeCode, c.type);
   Sheets expected = {"ConnectSheet"};
   expected.insert(expected.end(), c.normalSheets.begin(), c.normalSheets.end());
   EXPECT_EQ(VisibleSheets(*form), expected);
-  EXPECT_EQ(form->ModelNameLabel->text().toStdString(), c.model);
-  EXPECT_EQ(form->VYNTypeLabel->text().toStdString(), c.typeText);
-  EXPECT_EQ(form->VYNHWLabel->text().toStdString(), c.hardwareText);
+  EXPECT_EQ(form->StatusPanel.ModelNameLabel->text().toStdString(), c.model);
+  EXPECT_EQ(form->StatusPanel.VYNTypeLabel->text().toStdString(), c.typeText);
+  EXPECT_EQ(form->StatusPanel.VYNHWLabel->text().toStdString(), c.hardwareText);
   EXPECT_EQ(ChannelTexts(*form)[0], c.channel1);
-  EXPECT_EQ(form->FirmwareLabel->text(), "01.05");
-  EXPECT_EQ(form->PCBRevLabel->text(), "1.2A");
-  EXPECT_EQ(form->PCBNumLabel->text(), "00001241");
-  EXPECT_TRUE(form->UpdateStatusBut->isVisibleTo(form.get()));
+  EXPECT_EQ(form->StatusPanel.FirmwareLabel->text(), "01.05");
+  EXPECT_EQ(form->StatusPanel.PCBRevLabel->text(), "1.2A");
+  EXPECT_EQ(form->StatusPanel.PCBNumLabel->text(), "00001241");
+  EXPECT_TRUE(form->StatusPanel.UpdateStatusBut->isVisibleTo(form.get()));
   EXPECT_TRUE(form->ModbusTimer->isActive());
   EXPECT_EQ(form->ModbusTimer->interval(), 1000);
 }
@@ -124,16 +125,16 @@ TEST(Connect, StatusPanelTextsFollowTheModuleAndTheBrand) {
   module.sim.setInputRegister(804, 0x00AB);
   auto form = NewForm("ZAV_config.exe");
   form->ConnectButtClick();
-  EXPECT_EQ(form->ModelNameLabel->text(), "ZAV 5213");
-  EXPECT_EQ(form->VYNHWLabel->text(), "Current");
+  EXPECT_EQ(form->StatusPanel.ModelNameLabel->text(), "ZAV 5213");
+  EXPECT_EQ(form->StatusPanel.VYNHWLabel->text(), "Current");
   EXPECT_EQ(
       ChannelTexts(*form),
       (std::vector<std::string>{"AOT1: 4 to 20mA, sink", "AOT2: 0 to 10mA, source", "AOT3: 0 to 5V",
                                 "AOT4: Scale not set", "AOT5: Scale not set", "AOT6: 1 to 5V",
                                 "AOT7: 0 to 20mA, source", "AOT8: 0 to 10mA, sink"}));
-  EXPECT_EQ(form->FirmwareLabel->text(), "02.10");
-  EXPECT_EQ(form->PCBRevLabel->text(), "3.0");
-  EXPECT_EQ(form->PCBNumLabel->text(), "001200AB");
+  EXPECT_EQ(form->StatusPanel.FirmwareLabel->text(), "02.10");
+  EXPECT_EQ(form->StatusPanel.PCBRevLabel->text(), "3.0");
+  EXPECT_EQ(form->StatusPanel.PCBNumLabel->text(), "001200AB");
 }
 
 TEST(Connect, AnUnknownModuleTypeShowsNoSheetsButConnects) {
@@ -144,11 +145,11 @@ TEST(Connect, AnUnknownModuleTypeShowsNoSheetsButConnects) {
   auto form = NewForm();
   form->ConnectButtClick();
   EXPECT_TRUE(recorder.messages.empty());
-  EXPECT_EQ(form->ModuleTypeCode, 0x0401);
+  EXPECT_EQ(form->Session.ModuleTypeCode, 0x0401);
   EXPECT_EQ(VisibleSheets(*form), Sheets{"ConnectSheet"});
-  EXPECT_EQ(form->VYNTypeLabel->text(), "Error: 708K not detected");
-  EXPECT_TRUE(form->ModelNameLabel->text().isEmpty());
-  EXPECT_TRUE(form->UpdateStatusBut->isVisibleTo(form.get()));
+  EXPECT_EQ(form->StatusPanel.VYNTypeLabel->text(), "Error: 708K not detected");
+  EXPECT_TRUE(form->StatusPanel.ModelNameLabel->text().isEmpty());
+  EXPECT_TRUE(form->StatusPanel.UpdateStatusBut->isVisibleTo(form.get()));
   EXPECT_TRUE(form->ModbusTimer->isActive());
   auto* picker = form->Sheet<QTimeEdit>("ModbusDropOutputTime");
   EXPECT_FALSE(picker->isHidden()) << "the comms settings are read";
@@ -168,14 +169,14 @@ TEST(Connect, ASilentModuleLeavesEverythingHiddenAndTheTimerAsItWas) {
   EXPECT_EQ(form->PageControl_VYN->currentIndex(), 0) << "the hidden sheet gave way to Connect";
   EXPECT_EQ(recorder.messages, std::vector<std::string>{ErrorConnecting});
   EXPECT_EQ(VisibleSheets(*form), Sheets{"ConnectSheet"});
-  EXPECT_EQ(form->ModuleTypeCode, 0xFFFF);
-  EXPECT_TRUE(form->ModelNameLabel->text().isEmpty());
-  EXPECT_TRUE(form->PCBNumLabel->text().isEmpty());
+  EXPECT_EQ(form->Session.ModuleTypeCode, 0xFFFF);
+  EXPECT_TRUE(form->StatusPanel.ModelNameLabel->text().isEmpty());
+  EXPECT_TRUE(form->StatusPanel.PCBNumLabel->text().isEmpty());
   EXPECT_TRUE(form->ModbusTimer->isActive()) << "a failed connect leaves the timer running";
-  EXPECT_TRUE(form->UpdateStatusBut->isVisibleTo(form.get()));
+  EXPECT_TRUE(form->StatusPanel.UpdateStatusBut->isVisibleTo(form.get()));
 
   recorder.messages.clear();
-  form->UpdateStatusBut->click();
+  form->StatusPanel.UpdateStatusBut->click();
   EXPECT_EQ(recorder.messages, std::vector<std::string>{"Modbus communications lost!"});
 }
 
@@ -189,10 +190,10 @@ TEST(Connect, AMissingPortShowsThePortErrorAndNoSheets) {
   EXPECT_EQ(recorder.messages,
             std::vector<std::string>{"COM2- This port may be already in use or not present."});
   EXPECT_EQ(VisibleSheets(*form), Sheets{"ConnectSheet"});
-  EXPECT_EQ(form->ModuleTypeCode, 0xFFFF);
+  EXPECT_EQ(form->Session.ModuleTypeCode, 0xFFFF);
   EXPECT_FALSE(form->ModbusTimer->isActive());
-  EXPECT_FALSE(form->UpdateStatusBut->isVisibleTo(form.get()));
-  EXPECT_EQ(form->Link.CommPort->PortIndex, 1);
+  EXPECT_FALSE(form->StatusPanel.UpdateStatusBut->isVisibleTo(form.get()));
+  EXPECT_EQ(form->Session.Link.CommPort->PortIndex, 1);
   EXPECT_EQ(QApplication::overrideCursor(), nullptr) << "the busy cursor is gone after the error";
 }
 
@@ -200,14 +201,15 @@ TEST(Connect, ANewConnectStartsFromScratch) {
   SimulatedModule module(0x0201);
   auto form = NewForm();
   form->ConnectButtClick();
-  const TQJComm* firstPort = form->Link.CommPort.get();
+  const TQJComm* firstPort = form->Session.Link.CommPort.get();
   module.sim.setModuleTypeWord(0x0101);
   form->ConnectButtClick();
-  EXPECT_NE(form->Link.CommPort.get(), firstPort);
+  EXPECT_NE(form->Session.Link.CommPort.get(), firstPort);
   EXPECT_EQ(VisibleSheets(*form), (Sheets{"ConnectSheet", "CommsSheet", "DIOSetupSheet",
                                           "PoutSetupSheet", "DIOCheckSheet"}));
-  EXPECT_EQ(form->VYNTypeLabel->text(), "Digital I/O module");
-  EXPECT_TRUE(form->VYNHWLabel->text().isEmpty()) << "the analog module's texts are gone";
+  EXPECT_EQ(form->StatusPanel.VYNTypeLabel->text(), "Digital I/O module");
+  EXPECT_TRUE(form->StatusPanel.VYNHWLabel->text().isEmpty())
+      << "the analog module's texts are gone";
   EXPECT_TRUE(ChannelTexts(*form)[0].empty());
 }
 
@@ -219,14 +221,14 @@ TEST(Connect, PortSettingsComeFromTheConnectSheet) {
   SelectItem(*form, "StopBitsBox", "2");
   form->Sheet<QSpinBox>("SpinEdit_SlaveAddress")->setValue(7);
   form->ConnectButtClick();
-  ASSERT_EQ(form->ModuleTypeCode, 0x0201);
-  const TQJComm& port = *form->Link.CommPort;
+  ASSERT_EQ(form->Session.ModuleTypeCode, 0x0201);
+  const TQJComm& port = *form->Session.Link.CommPort;
   EXPECT_EQ(port.PortIndex, 0);
   EXPECT_EQ(port.BaudRateIndex, 5);
   EXPECT_EQ(port.ParityIndex, 2);
   EXPECT_EQ(port.StopBitsIndex, 1);
   EXPECT_EQ(port.DataBitsIndex, 4);
-  EXPECT_EQ(form->Link.SlaveAddress, 7);
+  EXPECT_EQ(form->Session.Link.SlaveAddress, 7);
   EXPECT_EQ(form->Sheet<QComboBox>("CommsBaudBox")->currentText(), "19200");
   EXPECT_EQ(form->Sheet<QComboBox>("CommsParityBox")->currentText(), "Even");
   EXPECT_EQ(form->Sheet<QComboBox>("CommsStopBox")->currentText(), "2");
@@ -273,15 +275,15 @@ TEST(Connect, ReadsThatFailShowTheTextsOfZeroWords) {
   form->ConnectButtClick();
   module.sim.setFault({vynsim::Fault::Silent});
 
-  ReadCommsSettings(*form);
+  form->Rooms().Comms.ReadCommsSettings();
   for (const char* name : {"ModbusDropOutputTime", "Label146", "Label158"}) {
     EXPECT_TRUE(form->Sheet<QWidget>(name)->isHidden()) << name;
   }
-  EXPECT_TRUE(ShowModuleIdentity(*form));
-  EXPECT_EQ(form->FirmwareLabel->text(), "00.00");
-  EXPECT_EQ(form->PCBRevLabel->text(), "0.0");
-  EXPECT_EQ(form->PCBNumLabel->text(), "00000000");
-  EXPECT_EQ(form->VYNHWLabel->text(), "Hardware configuration not set.");
+  EXPECT_TRUE(ShowModuleIdentity(form->Session, form->StatusPanel));
+  EXPECT_EQ(form->StatusPanel.FirmwareLabel->text(), "00.00");
+  EXPECT_EQ(form->StatusPanel.PCBRevLabel->text(), "0.0");
+  EXPECT_EQ(form->StatusPanel.PCBNumLabel->text(), "00000000");
+  EXPECT_EQ(form->StatusPanel.VYNHWLabel->text(), "Hardware configuration not set.");
   EXPECT_EQ(ChannelTexts(*form)[7], "AIN8: Scale not set");
   EXPECT_TRUE(recorder.messages.empty());
 }
@@ -299,21 +301,21 @@ TEST(Connect, DatabaseWarningOnlyInProductionTestMode) {
   for (const auto& c : cases) {
     SimulatedModule module(0x0201);
     ResultsDatabase database(c.databaseAvailable);
-    AINRecord.reset();
     MessageRecorder recorder;
     auto form = NewForm(c.program);
     bool panelAndSheetsUp = false;
     SetMessageHandler([&](const std::string& text) {
       recorder.messages.push_back(text);
-      panelAndSheetsUp = !form->ModelNameLabel->text().isEmpty() && VisibleSheets(*form).size() > 1;
+      panelAndSheetsUp =
+          !form->StatusPanel.ModelNameLabel->text().isEmpty() && VisibleSheets(*form).size() > 1;
     });
     form->ConnectButtClick();
     EXPECT_EQ(panelAndSheetsUp, c.warned) << "the warning comes after the panel and the sheets";
     EXPECT_EQ(recorder.messages,
               c.warned ? std::vector<std::string>{DatabaseWarning} : std::vector<std::string>{})
         << c.program << " database " << c.databaseAvailable;
-    EXPECT_EQ(AINRecord != nullptr, c.databaseAvailable);
-    EXPECT_EQ(form->ModuleTypeCode, 0x0201) << "the connect goes on either way";
+    EXPECT_EQ(form->DataModule_Results.AINRecord != nullptr, c.databaseAvailable);
+    EXPECT_EQ(form->Session.ModuleTypeCode, 0x0201) << "the connect goes on either way";
     EXPECT_TRUE(form->ModbusTimer->isActive());
   }
 }

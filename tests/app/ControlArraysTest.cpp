@@ -11,39 +11,40 @@
 #include <map>
 
 #include "AppTestSupport.h"
-#include "app/UnitVYN_General.h"
+#include "app/common/UnitVYN_General.h"
+#include "app/window/SheetRooms.h"
 
 namespace vyn {
 namespace {
 
-using namespace testing_support;
+using namespace test;
 
 std::string Name(const QObject* control) { return control->objectName().toStdString(); }
 
 TEST(ControlArrays, EveryArrayHasItsShape) {
   auto form = NewForm();
-  const ControlArrays& a = form->Arrays;
+  const TSheetRooms& r = form->Rooms();
   const struct {
     const char* array;
     std::size_t size, expected;
   } lengths[] = {
-      {"DIOMaxRateEdits", a.DIOMaxRateEdits.size(), 4},
-      {"DIODigitalInputLabels", a.DIODigitalInputLabels.size(), 16},
-      {"DIOPulseOutTargetTexts", a.DIOPulseOutTargetTexts.size(), 8},
-      {"DIOPassAllBoxes", a.DIOPassAllBoxes.size(), 6},
-      {"AINCalSpanEdits", a.AINCalSpanEdits.size(), 8},
-      {"AINPassBoxes", a.AINPassBoxes.size(), 4},
-      {"AOTScaledEdits", a.AOTScaledEdits.size(), 8},
-      {"AOTPassAllBoxes", a.AOTPassAllBoxes.size(), 4},
-      {"DIOOutputRadios", a.DIOOutputRadios.size(), 16},
-      {"AINDiffVoltRadios", a.AINDiffVoltRadios.size(), 5},
-      {"AOTSourceSinkRadios[8]", a.AOTSourceSinkRadios.at(8).size(), 2},
-      {"PulseInputMaxRates", form->PulseInputMaxRates.size(), 4},
-      {"ChannelScaleWords", form->ChannelScaleWords.size(), 8},
+      {"DIOMaxRateEdits", r.Pulse.DIOMaxRateEdits.size(), 4},
+      {"DIODigitalInputLabels", r.DIOCheck.DigitalIO.DigitalInputLabels.size(), 16},
+      {"DIOPulseOutTargetTexts", r.DIOCheck.DigitalIO.PulseOutTargetTexts.size(), 8},
+      {"DIOPassAllBoxes", r.Results.DIOResults.PassAllBoxes.size(), 6},
+      {"AINCalSpanEdits", r.Calibration.AINCal.SpanEdits.size(), 8},
+      {"AINPassBoxes", r.Results.AINResults.PassBoxes.size(), 4},
+      {"AOTScaledEdits", r.AnalogCheck.AOTScaledEdits.size(), 8},
+      {"AOTPassAllBoxes", r.Results.AOTResults.PassAllBoxes.size(), 4},
+      {"DIOOutputRadios", r.DIOCheck.DigitalIO.OutputRadios.size(), 16},
+      {"AINDiffVoltRadios", r.Config.D_Vinput.RangeRadios.size(), 5},
+      {"AOTSourceSinkRadios[8]", r.Config.Ioutput.SourceSinkRadios.at(8).size(), 2},
+      {"PulseInputMaxRates", form->Settings.PulseInputMaxRates.size(), 4},
+      {"ChannelScaleWords", form->Settings.ChannelScaleWords.size(), 8},
   };
   for (const auto& l : lengths) EXPECT_EQ(l.size, l.expected) << l.array;
   std::vector<std::size_t> rowLengths;
-  for (const auto& row : a.DIOPassBoxes) rowLengths.push_back(row.size());
+  for (const auto& row : r.Results.DIOResults.PassBoxes) rowLengths.push_back(row.size());
   EXPECT_EQ(rowLengths, (std::vector<std::size_t>{16, 16, 8, 8, 4, 4}));
 }
 
@@ -59,63 +60,65 @@ TEST(ControlArrays, EveryControlNameIsUniqueInTheWindow) {
 
 TEST(ControlArrays, IndexOrderFollowsTheChannelsNotTheNames) {
   auto form = NewForm();
-  const ControlArrays& a = form->Arrays;
-  EXPECT_EQ(a.DIODigitalInputLabels[15]->text(), "DIO16");
-  EXPECT_EQ(Name(a.DIODigitalInputLabels[15]), "Label117");
-  EXPECT_EQ(Name(a.DIODigitalInputLabels[8]), "Label124");
+  const TSheetRooms& r = form->Rooms();
+  const LabelArray& dioInputs = r.DIOCheck.DigitalIO.DigitalInputLabels;
+  EXPECT_EQ(dioInputs[15]->text(), "DIO16");
+  EXPECT_EQ(Name(dioInputs[15]), "Label117");
+  EXPECT_EQ(Name(dioInputs[8]), "Label124");
   const struct {
     const QObject* control;
     const char* name;
   } cases[] = {
-      {a.AINSingleVoltRadios[5][0], "RadioButton38"},  // AIN6 above AIN7's 35
-      {a.AINSingleVoltRadios[1][0], "RadioButton20"},
-      {a.AINSingleVoltRadios[8][2], "RadioButton206"},  // the ALL row
-      {a.AINSingleCurrRadios[1][2], "RadioButton111"},
-      {a.AINDiffCurrRadios[4][0], "RadioButton213"},
-      {a.AOTCurrRadios[1][0], "RadioButton169"},
-      {a.AOTSourceSinkRadios[8][1], "RadioButton223"},
-      {a.DIOOutputRadios[0][0], "RadioButton5"},  // ON before OFF
-      {a.DIOOutputRadios[15][1], "RadioButton74"},
-      {a.AOTOutputRadios[7][0], "RadioButton203"},
-      {a.AOTCalLiveRawTexts[4], "StaticText13"},
-      {a.AOTScaledEdits[0], "Edit116"},
-      {a.AOTCalAllEdit, "Edit101"},
-      {a.DIOPassBoxes[0][0], "CheckBox108"},
-      {a.DIOPassBoxes[0][8], "CheckBox126"},
-      {a.DIOPassBoxes[1][15], "CheckBox134"},
-      {a.AINPassBoxes[1][0], "CheckBox18"},
-      {a.AOTPassBoxes[0][7], "CheckBox65"},
-      {a.DIOPassAllBoxes[4], "CheckBox109"},
-      {a.AOTPassAllBoxes[3], "CheckBox45"},
-      {a.StatusChannelLabels[7], "Label177"},
-      {a.PulseOutTimePickers[7], "DateTimePicker_DIO8"},
+      {r.Config.S_Vinput.RangeRadios[5][0], "RadioButton38"},  // AIN6 above AIN7's 35
+      {r.Config.S_Vinput.RangeRadios[1][0], "RadioButton20"},
+      {r.Config.S_Vinput.RangeRadios[8][2], "RadioButton206"},  // the ALL row
+      {r.Config.S_Iinput.RangeRadios[1][2], "RadioButton111"},
+      {r.Config.D_Iinput.RangeRadios[4][0], "RadioButton213"},
+      {r.Config.Ioutput.RangeRadios[1][0], "RadioButton169"},
+      {r.Config.Ioutput.SourceSinkRadios[8][1], "RadioButton223"},
+      {r.DIOCheck.DigitalIO.OutputRadios[0][0], "RadioButton5"},  // ON before OFF
+      {r.DIOCheck.DigitalIO.OutputRadios[15][1], "RadioButton74"},
+      {r.AnalogCheck.AOTDigitalIO.OutputRadios[7][0], "RadioButton203"},
+      {r.Calibration.AOTCal.LiveRawTexts[4], "StaticText13"},
+      {r.AnalogCheck.AOTScaledEdits[0], "Edit116"},
+      {r.Calibration.AOTCalAllEdit, "Edit101"},
+      {r.Results.DIOResults.PassBoxes[0][0], "CheckBox108"},
+      {r.Results.DIOResults.PassBoxes[0][8], "CheckBox126"},
+      {r.Results.DIOResults.PassBoxes[1][15], "CheckBox134"},
+      {r.Results.AINResults.PassBoxes[1][0], "CheckBox18"},
+      {r.Results.AOTResults.PassBoxes[0][7], "CheckBox65"},
+      {r.Results.DIOResults.PassAllBoxes[4], "CheckBox109"},
+      {r.Results.AOTResults.PassAllBoxes[3], "CheckBox45"},
+      {form->StatusPanel.StatusChannelLabels[7], "Label177"},
+      {r.Pulse.PulseOutTimePickers[7], "DateTimePicker_DIO8"},
   };
   for (const auto& c : cases) EXPECT_EQ(Name(c.control), c.name);
 }
 
-TEST(ControlArrays, ConnectRebuildsOnlyItsTypeAndResetsItsDate) {
+TEST(ControlArrays, ConnectSetsOnlyItsTypesDateAndKeepsTheArrays) {
   SimulatedModule module(0x0101);
   auto form = NewForm();
   const QDate earlier(2020, 1, 2);
   for (const char* box : {"DIOResultsDateBox", "AINResultsDateBox", "AOTResultsDateBox"}) {
     form->Sheet<QDateEdit>(box)->setDate(earlier);
   }
-  form->PulseInputMaxRates[2] = 61000;
-  const ControlArrays before = form->Arrays;
+  form->Settings.PulseInputMaxRates[2] = 61000;
+  const RadioArray outputsBefore = form->Rooms().DIOCheck.DigitalIO.OutputRadios;
+  const CheckBoxGrid passBoxesBefore = form->Rooms().Results.DIOResults.PassBoxes;
   form->ConnectButtClick();
   EXPECT_EQ(form->Sheet<QDateEdit>("DIOResultsDateBox")->date(), QDate::currentDate());
   EXPECT_EQ(form->Sheet<QDateEdit>("AINResultsDateBox")->date(), earlier);
   EXPECT_EQ(form->Sheet<QDateEdit>("AOTResultsDateBox")->date(), earlier);
-  EXPECT_EQ(form->PulseInputMaxRates.size(), 4u);
-  EXPECT_EQ(form->PulseInputMaxRates[2], 61000) << "the rebuild keeps the values";
-  EXPECT_EQ(form->Arrays.DIOOutputRadios, before.DIOOutputRadios);
-  EXPECT_EQ(form->Arrays.DIOPassBoxes, before.DIOPassBoxes);
+  EXPECT_EQ(form->Settings.PulseInputMaxRates.size(), 4u);
+  EXPECT_EQ(form->Settings.PulseInputMaxRates[2], 61000) << "the set-up keeps the values";
+  EXPECT_EQ(form->Rooms().DIOCheck.DigitalIO.OutputRadios, outputsBefore);
+  EXPECT_EQ(form->Rooms().Results.DIOResults.PassBoxes, passBoxesBefore);
 }
 
 TEST(EnableControlGroup, EditOnTheDIOCheckSheet) {
   auto form = NewForm();
   auto* group = form->Sheet<QGroupBox>("GroupBox4");
-  const RadioArray& radios = form->Arrays.DIOOutputRadios;
+  const RadioArray& radios = form->Rooms().DIOCheck.DigitalIO.OutputRadios;
   auto* send = group->findChild<QPushButton*>();
   ASSERT_NE(send, nullptr) << "the Send button sits in the group";
   const auto children = group->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
@@ -139,7 +142,7 @@ TEST(EnableControlGroup, EditOnTheDIOCheckSheet) {
 TEST(EnableControlGroup, ChangesOnlyTheBlockItIsGiven) {
   auto form = NewForm();
   auto* group = form->Sheet<QGroupBox>("IOTScaleBox");
-  const RadioArray& radios = form->Arrays.AOTSourceSinkRadios;
+  const RadioArray& radios = form->Rooms().Config.Ioutput.SourceSinkRadios;
   EnableControlGroup(group, radios, 9, 2, false);
   EnableControlGroup(group, radios, 2, 1, true);
   EXPECT_TRUE(group->isEnabled());

@@ -8,23 +8,23 @@
 #include <QToolButton>
 
 #include "AppTestSupport.h"
-#include "app/ValueRows.h"
+#include "app/common/ValueRows.h"
 
 namespace vyn {
 namespace {
 
-using namespace testing_support;
+using namespace test;
 
 TEST(DisplayBase, MenuAndButtonsSwitchTogether) {
   auto form = NewForm();
   form->HexButton->click();
-  EXPECT_TRUE(form->DisplayHex);
+  EXPECT_TRUE(form->Session.DisplayHex);
   EXPECT_TRUE(form->Hex1->isChecked());
   EXPECT_FALSE(form->Dec1->isChecked());
   EXPECT_FALSE(form->DecButton->isChecked());
 
   form->Dec1->trigger();
-  EXPECT_FALSE(form->DisplayHex);
+  EXPECT_FALSE(form->Session.DisplayHex);
   EXPECT_TRUE(form->Dec1->isChecked());
   EXPECT_FALSE(form->Hex1->isChecked());
   EXPECT_TRUE(form->DecButton->isChecked());

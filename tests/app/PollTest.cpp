@@ -8,12 +8,12 @@
 #include <QTimer>
 
 #include "AppTestSupport.h"
-#include "app/ModuleConnection.h"
+#include "app/session/ModuleTypeCheck.h"
 
 namespace vyn {
 namespace {
 
-using namespace testing_support;
+using namespace test;
 
 constexpr uint16_t TypeWordAddress = 194;  // input register 195 on the wire
 
@@ -27,7 +27,7 @@ class PollFixture : public testing::Test {
     module = std::make_unique<SimulatedModule>(type);
     form = NewForm(program);
     form->ConnectButtClick();
-    ASSERT_EQ(form->ModuleTypeCode, type);
+    ASSERT_EQ(form->Session.ModuleTypeCode, type);
     ASSERT_TRUE(recorder.messages.empty());
   }
   void ShowPage(int page) {
@@ -39,7 +39,7 @@ class PollFixture : public testing::Test {
   MessageRecorder recorder;
   ResultsDatabase database;
   std::unique_ptr<SimulatedModule> module;
-  std::unique_ptr<TForm_VYNConfigure> form;
+  std::unique_ptr<TestForm> form;
 };
 
 struct TickCase {
@@ -98,13 +98,13 @@ TEST_F(PollFixture, TickFollowsASlaveAddressChangedAfterTheConnect) {
   const auto requests = module->sim.requests();
   ASSERT_FALSE(requests.empty());
   EXPECT_EQ(requests.front().slave, 5);
-  EXPECT_EQ(form->Link.SlaveAddress, 5);
-  EXPECT_TRUE(form->ModuleTypeInfoLabel->text().isEmpty());
+  EXPECT_EQ(form->Session.Link.SlaveAddress, 5);
+  EXPECT_TRUE(form->StatusPanel.ModuleTypeInfoLabel->text().isEmpty());
 
   // A module of another type at the new address.
   module->sim.setModuleTypeWord(0x0301);
   form->ModbusTimerTimer();
-  EXPECT_EQ(form->ModuleTypeInfoLabel->text(), "Wrong module type!");
+  EXPECT_EQ(form->StatusPanel.ModuleTypeInfoLabel->text(), "Wrong module type!");
   EXPECT_TRUE(recorder.messages.empty()) << "the poll's check is quiet";
   EXPECT_TRUE(form->ModbusTimer->isActive());
 }
@@ -120,7 +120,8 @@ TEST_F(PollFixture, TickWhileTheAddressIsRetypedTalksToTheLowestAddress) {
   const auto requests = module->sim.requests();
   ASSERT_FALSE(requests.empty());
   EXPECT_EQ(requests.front().slave, 1);
-  EXPECT_TRUE(form->ModuleTypeInfoLabel->text().isEmpty()) << "the module at 1 answered";
+  EXPECT_TRUE(form->StatusPanel.ModuleTypeInfoLabel->text().isEmpty())
+      << "the module at 1 answered";
 }
 
 TEST_F(PollFixture, TickOnAnUnpluggedModuleBlanksThePanelQuietly) {
@@ -128,8 +129,8 @@ TEST_F(PollFixture, TickOnAnUnpluggedModuleBlanksThePanelQuietly) {
   ShowPage(11);
   module->sim.setFault({vynsim::Fault::Silent});
   form->ModbusTimerTimer();
-  EXPECT_TRUE(form->ModelNameLabel->text().isEmpty());
-  EXPECT_TRUE(form->FirmwareLabel->text().isEmpty());
+  EXPECT_TRUE(form->StatusPanel.ModelNameLabel->text().isEmpty());
+  EXPECT_TRUE(form->StatusPanel.FirmwareLabel->text().isEmpty());
   EXPECT_TRUE(recorder.messages.empty());
   EXPECT_TRUE(form->ModbusTimer->isActive());
 }
@@ -151,21 +152,21 @@ class CheckModuleTypeCases : public PollFixture, public testing::WithParamInterf
 TEST_P(CheckModuleTypeCases, ReportsAndAnswersFalse) {
   const CheckCase& c = GetParam();
   Connect(0x0201, "vyn708k");
-  form->ModuleTypeInfoLabel->setText("stale");
-  EXPECT_TRUE(CheckModuleType(*form, c.loud));
-  EXPECT_TRUE(form->ModuleTypeInfoLabel->text().isEmpty());
+  form->StatusPanel.ModuleTypeInfoLabel->setText("stale");
+  EXPECT_TRUE(CheckModuleType(form->Session, form->StatusPanel, c.loud));
+  EXPECT_TRUE(form->StatusPanel.ModuleTypeInfoLabel->text().isEmpty());
 
   if (c.silent) {
     module->sim.setFault({vynsim::Fault::Silent});
   } else {
     module->sim.setModuleTypeWord(0x0101);
   }
-  EXPECT_FALSE(CheckModuleType(*form, c.loud));
+  EXPECT_FALSE(CheckModuleType(form->Session, form->StatusPanel, c.loud));
   const std::vector<std::string> expected =
       c.loud ? std::vector<std::string>{c.message} : std::vector<std::string>{};
   EXPECT_EQ(recorder.messages, expected);
-  EXPECT_EQ(form->ModelNameLabel->text().isEmpty(), c.panelBlank);
-  EXPECT_EQ(form->ModuleTypeInfoLabel->text().toStdString(), c.label);
+  EXPECT_EQ(form->StatusPanel.ModelNameLabel->text().isEmpty(), c.panelBlank);
+  EXPECT_EQ(form->StatusPanel.ModuleTypeInfoLabel->text().toStdString(), c.label);
 }
 
 INSTANTIATE_TEST_SUITE_P(

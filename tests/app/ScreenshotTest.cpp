@@ -9,14 +9,14 @@
 #include <cstdlib>
 
 #include "AppTestSupport.h"
-#include "app/sheets/FormVYNPulsedOut.h"
-#include "app/sheets/TestAINsUnit.h"
-#include "app/sheets/TestAOTsUnit.h"
+#include "app/windows/targets/FormVYNPulsedOut.h"
+#include "app/windows/test_analogs/TestAINsUnit.h"
+#include "app/windows/test_analogs/TestAOTsUnit.h"
 
 namespace vyn {
 namespace {
 
-using namespace testing_support;
+using namespace test;
 
 QString ScreenshotDir() {
   const char* dir = std::getenv("VYN_SCREENSHOT_DIR");

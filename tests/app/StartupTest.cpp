@@ -14,46 +14,48 @@
 #include <QToolButton>
 
 #include "AppTestSupport.h"
-#include "app/ModuleConnection.h"
-#include "app/UnitVYN_General.h"
-#include "app/Version.h"
+#include "app/common/UnitVYN_General.h"
+#include "app/program/Version.h"
+#include "app/window/SheetRooms.h"
 
 namespace vyn {
 namespace {
 
-using namespace testing_support;
+using namespace test;
 
 TEST(Startup, OnlyConnectShowsAndNothingIsKnown) {
   auto form = NewForm();
   EXPECT_EQ(form->PageControl_VYN->count(), 18);
   EXPECT_EQ(VisibleSheets(*form), std::vector<std::string>{"ConnectSheet"});
   EXPECT_EQ(form->PageControl_VYN->currentIndex(), 0);
-  EXPECT_EQ(form->ModuleTypeCode, 0xFFFF);
-  EXPECT_FALSE(form->DisplayHex);
+  EXPECT_EQ(form->Session.ModuleTypeCode, 0xFFFF);
+  EXPECT_FALSE(form->Session.DisplayHex);
   EXPECT_FALSE(form->ModbusTimer->isActive());
-  EXPECT_FALSE(form->UpdateStatusBut->isVisibleTo(form.get()));
+  EXPECT_FALSE(form->StatusPanel.UpdateStatusBut->isVisibleTo(form.get()));
   EXPECT_TRUE(form->Dec1->isChecked());
   EXPECT_FALSE(form->Hex1->isChecked());
   EXPECT_TRUE(form->DecButton->isChecked());
   EXPECT_FALSE(form->Help1->menuAction()->isVisible());
-  EXPECT_EQ(form->VYNInfoBox->title(), "Module Detected");
+  EXPECT_EQ(form->StatusPanel.VYNInfoBox->title(), "Module Detected");
 }
 
 TEST(Startup, StatusPanelIsBlank) {
   auto form = NewForm();
-  for (QLabel* label : {form->ModelNameLabel, form->VYNTypeLabel, form->VYNHWLabel,
-                        form->FirmwareLabel, form->PCBRevLabel, form->PCBNumLabel,
-                        form->ModuleTypeInfoLabel, static_cast<QLabel*>(form->ModbusInfoLabel)}) {
+  for (QLabel* label : {form->StatusPanel.ModelNameLabel, form->StatusPanel.VYNTypeLabel,
+                        form->StatusPanel.VYNHWLabel, form->StatusPanel.FirmwareLabel,
+                        form->StatusPanel.PCBRevLabel, form->StatusPanel.PCBNumLabel,
+                        form->StatusPanel.ModuleTypeInfoLabel,
+                        static_cast<QLabel*>(form->StatusPanel.ModbusInfoLabel)}) {
     EXPECT_TRUE(label->text().isEmpty()) << label->objectName().toStdString();
   }
-  ASSERT_EQ(form->Arrays.StatusChannelLabels.size(), 8u);
-  for (QLabel* label : form->Arrays.StatusChannelLabels) EXPECT_TRUE(label->text().isEmpty());
+  ASSERT_EQ(form->StatusPanel.StatusChannelLabels.size(), 8u);
+  for (QLabel* label : form->StatusPanel.StatusChannelLabels) EXPECT_TRUE(label->text().isEmpty());
 }
 
 TEST(Startup, TimePickersStartAtZero) {
   auto form = NewForm();
-  ASSERT_EQ(form->Arrays.PulseOutTimePickers.size(), 8u);
-  for (QDateTimeEdit* picker : form->Arrays.PulseOutTimePickers) {
+  ASSERT_EQ(form->Rooms().Pulse.PulseOutTimePickers.size(), 8u);
+  for (QDateTimeEdit* picker : form->Rooms().Pulse.PulseOutTimePickers) {
     EXPECT_EQ(picker->time(), QTime(0, 0)) << picker->objectName().toStdString();
     EXPECT_EQ(picker->text(), "00:00");
   }
@@ -78,8 +80,8 @@ TEST(Startup, TitlesBrandAndModeFromTheProgramName) {
     auto form = NewForm(c.name);
     EXPECT_EQ(form->windowTitle().toStdString(), c.title) << c.name;
     EXPECT_EQ(QGuiApplication::applicationDisplayName().toStdString(), c.title) << c.name;
-    EXPECT_EQ(form->ProductionTest, c.productionTest) << c.name;
-    EXPECT_EQ(form->BrandIndex, c.brand) << c.name;
+    EXPECT_EQ(form->Session.ProductionTest, c.productionTest) << c.name;
+    EXPECT_EQ(form->Session.BrandIndex, c.brand) << c.name;
   }
 }
 
@@ -87,10 +89,11 @@ TEST(Startup, ShowingTheWindowBlanksThePanelAndClosingReturnsToConnect) {
   SimulatedModule module(0x0201);
   auto form = NewForm();
   form->ConnectButtClick();
-  ASSERT_FALSE(form->ModelNameLabel->text().isEmpty());
+  ASSERT_FALSE(form->StatusPanel.ModelNameLabel->text().isEmpty());
   form->PageControl_VYN->setCurrentIndex(11);
   form->show();
-  EXPECT_TRUE(form->ModelNameLabel->text().isEmpty()) << "the window's show blanks the panel";
+  EXPECT_TRUE(form->StatusPanel.ModelNameLabel->text().isEmpty())
+      << "the window's show blanks the panel";
   form->Exit1->trigger();
   EXPECT_FALSE(form->isVisible());
   EXPECT_EQ(form->PageControl_VYN->currentIndex(), 0);

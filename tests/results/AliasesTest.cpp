@@ -61,13 +61,13 @@ class Aliases : public ::testing::Test {
 
 TEST_F(Aliases, WithoutAliasesFileTheDefaultFileIsMadeWithTheTables) {
   const QString file = Path("data/vyn708k/VYN_708K_Log.sqlite");
-  ASSERT_TRUE(ProbeResultsDatabase());
+  ASSERT_TRUE(results_.Module.ProbeResultsDatabase());
   ASSERT_TRUE(QFile::exists(file));
   EXPECT_EQ(QuerySqlite(file, {"SELECT COUNT(*) FROM sqlite_master WHERE type = 'table'"}).toInt(),
             3);
-  EXPECT_TRUE(DIORecord->SaveToDatabase());
-  ASSERT_TRUE(ProbeResultsDatabase()) << "the existing file is used as it is";
-  EXPECT_TRUE(DIORecord->SaveToDatabase());
+  EXPECT_TRUE(results_.Module.DIORecord->SaveToDatabase());
+  ASSERT_TRUE(results_.Module.ProbeResultsDatabase()) << "the existing file is used as it is";
+  EXPECT_TRUE(results_.Module.DIORecord->SaveToDatabase());
   EXPECT_EQ(RowCount(file, DIOResultsTableName), 2);
   EXPECT_EQ(QDir(Path("data/vyn708k")).entryList(QDir::Files | QDir::Hidden),
             QStringList{"VYN_708K_Log.sqlite"})
@@ -78,13 +78,13 @@ TEST_F(Aliases, UnsetOrEmptyVariablesFallBackToTheHomeFolders) {
   ScopedEnv noConfig("XDG_CONFIG_HOME", QString());
   ScopedEnv noData("XDG_DATA_HOME", QString());
   ScopedEnv emptyNamed("VYN708K_DATABASES", QString(""));  // names no file
-  ASSERT_TRUE(ProbeResultsDatabase());
+  ASSERT_TRUE(results_.Module.ProbeResultsDatabase());
   EXPECT_TRUE(QFile::exists(Path("home/.local/share/vyn708k/VYN_708K_Log.sqlite")));
 
   // An aliases file in ~/.config takes over from the default.
   WriteText(Path("home/.config/vyn708k/databases.ini"),
             "[VYN_708K_Log]\ndriver=QSQLITE\nfile=station.sqlite\n");
-  EXPECT_FALSE(ProbeResultsDatabase()) << "the aliased file does not exist";
+  EXPECT_FALSE(results_.Module.ProbeResultsDatabase()) << "the aliased file does not exist";
 }
 
 TEST_F(Aliases, AliasesFileNamesTheFileRelativeToItsFolder) {
@@ -95,8 +95,8 @@ TEST_F(Aliases, AliasesFileNamesTheFileRelativeToItsFolder) {
   std::vector<QString> schema;
   for (const auto& s : ResultsSchemaStatements()) schema.push_back(QString::fromStdString(s));
   QuerySqlite(file, schema);
-  ASSERT_TRUE(ProbeResultsDatabase());
-  EXPECT_TRUE(AOTRecord->SaveToDatabase());
+  ASSERT_TRUE(results_.Module.ProbeResultsDatabase());
+  EXPECT_TRUE(results_.Module.AOTRecord->SaveToDatabase());
   EXPECT_EQ(RowCount(file, AOTResultsTableName), 1);
   EXPECT_FALSE(QFile::exists(Path("data/vyn708k/VYN_708K_Log.sqlite")));
 }
@@ -132,12 +132,13 @@ TEST_F(Aliases, AliasesTheEngineCannotUseMakeTheProbeFail) {
     } else {
       EXPECT_NO_THROW(ReadAlias(aliases, ResultsDatabaseName)) << c.Case;
     }
-    EXPECT_FALSE(ProbeResultsDatabase()) << c.Case;
-    EXPECT_FALSE(DataModule_Results->VYN_Database.Connected()) << c.Case;
+    EXPECT_FALSE(results_.Module.ProbeResultsDatabase()) << c.Case;
+    EXPECT_FALSE(results_.Module.VYN_Database.Connected()) << c.Case;
   }
   QFile::remove(aliases);
-  EXPECT_FALSE(ProbeResultsDatabase()) << "a named aliases file that does not exist";
-  EXPECT_FALSE(AINRecord) << "no probe succeeded";
+  EXPECT_FALSE(results_.Module.ProbeResultsDatabase())
+      << "a named aliases file that does not exist";
+  EXPECT_FALSE(results_.Module.AINRecord) << "no probe succeeded";
   EXPECT_EQ(QDir(Path("named")).entryList(QDir::Files), QStringList{})
       << "no database file was made";
   EXPECT_FALSE(QFile::exists(Path("data/vyn708k/VYN_708K_Log.sqlite")));

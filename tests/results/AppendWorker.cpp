@@ -12,10 +12,11 @@ int main(int argc, char** argv) {
     std::cerr << "usage: results_append_worker <serial> <count>\n";
     return 2;
   }
-  vyn::DataModule_Results = std::make_unique<vyn::TDataModule_Results>();
-  if (!vyn::ProbeResultsDatabase()) return 1;
-  vyn::AINRecord->SERIAL_NO = argv[1];
+  vyn::TDataModule_Results results;
+  if (!results.ProbeResultsDatabase()) return 1;
+  results.AINRecord->SERIAL_NO = argv[1];
   int failures = 0;
-  for (int i = std::atoi(argv[2]); i > 0; --i) failures += vyn::AINRecord->SaveToDatabase() ? 0 : 1;
+  for (int i = std::atoi(argv[2]); i > 0; --i)
+    failures += results.AINRecord->SaveToDatabase() ? 0 : 1;
   return failures == 0 ? 0 : 1;
 }

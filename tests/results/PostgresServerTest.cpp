@@ -91,15 +91,16 @@ TEST(PostgresServer, StoppedBetweenTwoSavesThenBack) {
   ScopedEnv aliases("VYN708K_DATABASES", server.Aliases());
   ResultsModuleForTest results;
 
-  ASSERT_TRUE(ProbeResultsDatabase()) << "the server's tables come from db/schema.sql";
-  AINRecord->SERIAL_NO = "0000BEEF";
-  EXPECT_TRUE(AINRecord->SaveToDatabase());
+  ASSERT_TRUE(results.Module.ProbeResultsDatabase())
+      << "the server's tables come from db/schema.sql";
+  results.Module.AINRecord->SERIAL_NO = "0000BEEF";
+  EXPECT_TRUE(results.Module.AINRecord->SaveToDatabase());
   server.Pause();
-  EXPECT_FALSE(AINRecord->SaveToDatabase());
+  EXPECT_FALSE(results.Module.AINRecord->SaveToDatabase());
   EXPECT_EQ(results.Messages, std::vector<std::string>{"Unable to connect to database!"});
-  EXPECT_FALSE(DataModule_Results->VYN_Database.Connected());
+  EXPECT_FALSE(results.Module.VYN_Database.Connected());
   server.Resume();
-  EXPECT_TRUE(AINRecord->SaveToDatabase());
+  EXPECT_TRUE(results.Module.AINRecord->SaveToDatabase());
   EXPECT_EQ(CountRows(server.Aliases(), "0000BEEF"), 2);
 }
 

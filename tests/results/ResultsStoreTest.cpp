@@ -23,7 +23,7 @@ class ResultsStore : public ::testing::TestWithParam<Backend> {
   }
 
   void ExpectEverythingClosed() {
-    const TDataModule_Results& m = *DataModule_Results;
+    const TDataModule_Results& m = results_.Module;
     EXPECT_FALSE(m.VYN_Database.Connected());
     EXPECT_FALSE(m.VYN_Table.Active());
     EXPECT_FALSE(m.AOT_Table.Active());
@@ -64,7 +64,7 @@ TEST_P(ResultsStore, SaveSetsEveryColumnOfItsListAndNothingElse) {
   for (const RecordKind* kind : Kinds) {
     SCOPED_TRACE(kind->Name);
     ExpectedRow expected;
-    auto record = kind->MakeFilled(expected);
+    auto record = results_.Adopt(kind->MakeFilled(expected));
     ASSERT_EQ(expected.size(), kind->ColumnCount);
     EXPECT_TRUE(record->SaveToDatabase());
     const auto rows = store_->Rows(kind->Table);
@@ -80,7 +80,7 @@ TEST_P(ResultsStore, RecordSavedRightAfterItWasMadeStoresStartingValues) {
   store_->CreateTables();
   for (const RecordKind* kind : Kinds) {
     SCOPED_TRACE(kind->Name);
-    EXPECT_TRUE(kind->MakeEmpty()->SaveToDatabase());
+    EXPECT_TRUE(results_.Adopt(kind->MakeEmpty())->SaveToDatabase());
     const auto rows = store_->Rows(kind->Table);
     ASSERT_EQ(rows.size(), 1u);
     for (const auto& [column, type] : kind->Columns) {
@@ -104,7 +104,7 @@ TEST_P(ResultsStore, RecordSavedRightAfterItWasMadeStoresStartingValues) {
 TEST_P(ResultsStore, EverySaveAppendsOneMoreRow) {
   store_->CreateTables();
   ExpectedRow expected;
-  auto record = AINKind().MakeFilled(expected);
+  auto record = results_.Adopt(AINKind().MakeFilled(expected));
   EXPECT_TRUE(record->SaveToDatabase());
   EXPECT_TRUE(record->SaveToDatabase());
   const auto rows = store_->Rows(AINKind().Table);
@@ -130,7 +130,7 @@ TEST_P(ResultsStore, MissingColumnEndsTheSaveWithTheMessageAndNoRow) {
     SCOPED_TRACE(c.Kind.Name);
     results_.Messages.clear();
     ExpectedRow expected;
-    EXPECT_FALSE(c.Kind.MakeFilled(expected)->SaveToDatabase());
+    EXPECT_FALSE(results_.Adopt(c.Kind.MakeFilled(expected))->SaveToDatabase());
     EXPECT_EQ(results_.Messages, DatabaseMessage);
     EXPECT_TRUE(store_->Rows(c.Kind.Table).empty());
     ExpectEverythingClosed();
@@ -142,7 +142,7 @@ TEST_P(ResultsStore, ColumnNameInOtherLettersTakesTheValue) {
       {"ALTER TABLE \"VYN-708K-11-Log\" RENAME COLUMN \"SERIAL_NO\" TO \"serial_no\"",
        "ALTER TABLE \"VYN-708K-11-Log\" RENAME COLUMN \"PoutPASS3\" TO \"POUTpass3\""});
   ExpectedRow expected;
-  EXPECT_TRUE(DIOKind().MakeFilled(expected)->SaveToDatabase());
+  EXPECT_TRUE(results_.Adopt(DIOKind().MakeFilled(expected))->SaveToDatabase());
   const auto rows = store_->Rows(DIOKind().Table);
   ASSERT_EQ(rows.size(), 1u);
   EXPECT_EQ(rows[0].value("serial_no").toString(), expected["SERIAL_NO"].toString());
@@ -152,7 +152,7 @@ TEST_P(ResultsStore, ColumnNameInOtherLettersTakesTheValue) {
 TEST_P(ResultsStore, SaveWhileUnreachableAddsNothingAndWorksOnceBack) {
   store_->CreateTables();
   ExpectedRow expected;
-  auto record = AOTKind().MakeFilled(expected);
+  auto record = results_.Adopt(AOTKind().MakeFilled(expected));
   store_->SetReachable(false);
   EXPECT_FALSE(record->SaveToDatabase());
   EXPECT_EQ(results_.Messages, DatabaseMessage);
@@ -168,44 +168,45 @@ TEST_P(ResultsStore, SaveWhileUnreachableAddsNothingAndWorksOnceBack) {
 
 TEST_P(ResultsStore, ProbeMakesNewEmptyRecordsAndClosesEverything) {
   store_->CreateTables();
-  ASSERT_TRUE(ProbeResultsDatabase());
+  ASSERT_TRUE(results_.Module.ProbeResultsDatabase());
   ExpectEverythingClosed();
-  ASSERT_TRUE(AINRecord && AOTRecord && DIORecord);
-  AINRecord->FWARE_REV = "01.05";
-  DIORecord->PinRatePass[4] = true;
-  ASSERT_TRUE(ProbeResultsDatabase());
-  EXPECT_EQ(AINRecord->FWARE_REV, "");
-  EXPECT_FALSE(DIORecord->PinRatePass[4]);
+  ASSERT_TRUE(results_.Module.AINRecord && results_.Module.AOTRecord && results_.Module.DIORecord);
+  results_.Module.AINRecord->FWARE_REV = "01.05";
+  results_.Module.DIORecord->PinRatePass[4] = true;
+  ASSERT_TRUE(results_.Module.ProbeResultsDatabase());
+  EXPECT_EQ(results_.Module.AINRecord->FWARE_REV, "");
+  EXPECT_FALSE(results_.Module.DIORecord->PinRatePass[4]);
   EXPECT_TRUE(results_.Messages.empty());
 }
 
 TEST_P(ResultsStore, FailedProbeKeepsTheRecordsAsTheyWere) {
   store_->CreateTables();
   store_->SetReachable(false);
-  EXPECT_FALSE(ProbeResultsDatabase());
-  EXPECT_FALSE(AINRecord || AOTRecord || DIORecord) << "no records before a probe succeeds";
+  EXPECT_FALSE(results_.Module.ProbeResultsDatabase());
+  EXPECT_FALSE(results_.Module.AINRecord || results_.Module.AOTRecord || results_.Module.DIORecord)
+      << "no records before a probe succeeds";
   ExpectEverythingClosed();
   store_->SetReachable(true);
 
-  ASSERT_TRUE(ProbeResultsDatabase());
-  AOTRecord->SERIAL_NO = "kept";
+  ASSERT_TRUE(results_.Module.ProbeResultsDatabase());
+  results_.Module.AOTRecord->SERIAL_NO = "kept";
   store_->Exec("DROP TABLE \"VYN-708K-Log\"");
-  EXPECT_FALSE(ProbeResultsDatabase());
+  EXPECT_FALSE(results_.Module.ProbeResultsDatabase());
   ExpectEverythingClosed();
   EXPECT_TRUE(results_.Messages.empty()) << "the probe shows nothing itself";
-  ASSERT_TRUE(AOTRecord);
-  EXPECT_EQ(AOTRecord->SERIAL_NO, "kept");
-  EXPECT_TRUE(AOTRecord->SaveToDatabase());
+  ASSERT_TRUE(results_.Module.AOTRecord);
+  EXPECT_EQ(results_.Module.AOTRecord->SERIAL_NO, "kept");
+  EXPECT_TRUE(results_.Module.AOTRecord->SaveToDatabase());
   EXPECT_EQ(store_->Rows(AOTKind().Table).size(), 1u);
 }
 
 TEST_P(ResultsStore, MissingDigitalTableShowsOnlyAtItsSave) {
   store_->CreateTables({"DROP TABLE \"VYN-708K-11-Log\""});
-  ASSERT_TRUE(ProbeResultsDatabase());
-  EXPECT_FALSE(DIORecord->SaveToDatabase());
+  ASSERT_TRUE(results_.Module.ProbeResultsDatabase());
+  EXPECT_FALSE(results_.Module.DIORecord->SaveToDatabase());
   EXPECT_EQ(results_.Messages, DatabaseMessage);
   ExpectEverythingClosed();
-  EXPECT_TRUE(AINRecord->SaveToDatabase());
+  EXPECT_TRUE(results_.Module.AINRecord->SaveToDatabase());
   EXPECT_EQ(store_->Rows(AINKind().Table).size(), 1u);
 }
 

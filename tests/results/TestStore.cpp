@@ -196,17 +196,9 @@ std::vector<QSqlRecord> TestStore::Rows(const QString& table) {
 
 ResultsModuleForTest::ResultsModuleForTest()
     : oldHandler_(
-          SetMessageHandler([this](const std::string& text) { Messages.push_back(text); })) {
-  DataModule_Results = std::make_unique<TDataModule_Results>();
-}
+          SetMessageHandler([this](const std::string& text) { Messages.push_back(text); })) {}
 
-ResultsModuleForTest::~ResultsModuleForTest() {
-  AINRecord.reset();
-  AOTRecord.reset();
-  DIORecord.reset();
-  DataModule_Results.reset();
-  SetMessageHandler(oldHandler_);
-}
+ResultsModuleForTest::~ResultsModuleForTest() { SetMessageHandler(oldHandler_); }
 
 void RunTwoAppendingStations(int rowsEach) {
   QProcess workers[2];

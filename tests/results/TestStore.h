@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "module/Messages.h"
+#include "results/VYN_Database.h"
 
 namespace vyn::test {
 
@@ -64,9 +65,8 @@ class TestStore {
 // analog input rows through the results store, and checks that both ended well.
 void RunTwoAppendingStations(int rowsEach);
 
-// The results data module and no records, with the messages shown recorded,
-// for the life of the object; then no module, no records and the message
-// handler put back, however the test ended.
+// A results data module of the test's own, with the messages shown recorded for
+// the life of the object; the message handler is put back however the test ended.
 class ResultsModuleForTest {
  public:
   ResultsModuleForTest();
@@ -74,7 +74,15 @@ class ResultsModuleForTest {
   ResultsModuleForTest(const ResultsModuleForTest&) = delete;
   ResultsModuleForTest& operator=(const ResultsModuleForTest&) = delete;
 
+  // A record made by a test, saved through Module.
+  template <class Record>
+  std::unique_ptr<Record> Adopt(std::unique_ptr<Record> record) {
+    record->DataModule = &Module;
+    return record;
+  }
+
   std::vector<std::string> Messages;
+  TDataModule_Results Module;
 
  private:
   MessageHandler oldHandler_;

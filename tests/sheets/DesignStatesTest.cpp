@@ -14,11 +14,11 @@
 #include <QTimer>
 #include <QVariant>
 
-#include "app/sheets/ControlNames.h"
-#include "app/sheets/FormVYNPulsedOut.h"
-#include "app/sheets/TestAINsUnit.h"
-#include "app/sheets/TestAOTsUnit.h"
-#include "tests/sheets/SheetsFixture.h"
+#include "SheetNames.h"
+#include "SheetsFixture.h"
+#include "app/windows/targets/FormVYNPulsedOut.h"
+#include "app/windows/test_analogs/TestAINsUnit.h"
+#include "app/windows/test_analogs/TestAOTsUnit.h"
 
 namespace {
 
@@ -308,14 +308,19 @@ TEST(OtherWindows, AnalogInputTestWindowHasItsControls) {
     EXPECT_EQ(window.LiveAIN[i], window.findChild<QLabel*>("LiveAIN" + n));
     EXPECT_EQ(window.CopyBtn[i], window.findChild<QPushButton*>("CopyBtn" + n));
   }
-  EXPECT_EQ(window.AINTestResultGrid->rowCount(), 8);
-  EXPECT_EQ(window.AINTestResultGrid->columnCount(), 1);
+  EXPECT_EQ(window.ResultGrid->rowCount(), 8);
+  EXPECT_EQ(window.ResultGrid->columnCount(), 1);
   EXPECT_EQ(window.findChild<QLabel*>("Label1")->text(), "VYN Detected:");
-  EXPECT_FALSE(window.TestAINModbusTimer->isActive());
-  EXPECT_EQ(window.TestAINModbusTimer->interval(), 1000);
-  EXPECT_EQ(window.AINTestClearBtn->text(), "Clear");
+  EXPECT_FALSE(window.TestModbusTimer->isActive());
+  EXPECT_EQ(window.TestModbusTimer->interval(), 1000);
+  EXPECT_EQ(window.ClearBtn->text(), "Clear");
   EXPECT_EQ(window.Button2->text(), "Copy results");
-  EXPECT_EQ(window.AINTestCloseBtn->text(), "Close");
+  EXPECT_EQ(window.CloseBtn->text(), "Close");
+  const std::pair<QObject*, const char*> named[] = {{window.ResultGrid, "AINTestResultGrid"},
+                                                    {window.TestModbusTimer, "TestAINModbusTimer"},
+                                                    {window.ClearBtn, "AINTestClearBtn"},
+                                                    {window.CloseBtn, "AINTestCloseBtn"}};
+  for (const auto& [control, name] : named) EXPECT_EQ(control->objectName(), name);
 }
 
 TEST(OtherWindows, AnalogOutputTestWindowHasItsControls) {
@@ -323,12 +328,17 @@ TEST(OtherWindows, AnalogOutputTestWindowHasItsControls) {
   ExpectTestWindowControls(window, "TestAOTsForm", "5%");
   EXPECT_EQ(window.StimLabel->text(), "$4000, $8000, $C000");
   EXPECT_EQ(window.findChild<QLabel*>("Label2")->text(), "$");
-  EXPECT_EQ(window.AOTTestResultGrid->rowCount(), 8);
-  EXPECT_EQ(window.AOTTestResultGrid->columnCount(), 1);
-  EXPECT_FALSE(window.TestAOTModbusTimer->isActive());
-  EXPECT_EQ(window.TestAOTModbusTimer->interval(), 1000);
-  EXPECT_EQ(window.AOTTestClearBtn->text(), "Clear");
-  EXPECT_EQ(window.AOTTestCloseBtn->text(), "Close");
+  EXPECT_EQ(window.ResultGrid->rowCount(), 8);
+  EXPECT_EQ(window.ResultGrid->columnCount(), 1);
+  EXPECT_FALSE(window.TestModbusTimer->isActive());
+  EXPECT_EQ(window.TestModbusTimer->interval(), 1000);
+  EXPECT_EQ(window.ClearBtn->text(), "Clear");
+  EXPECT_EQ(window.CloseBtn->text(), "Close");
+  const std::pair<QObject*, const char*> named[] = {{window.ResultGrid, "AOTTestResultGrid"},
+                                                    {window.TestModbusTimer, "TestAOTModbusTimer"},
+                                                    {window.ClearBtn, "AOTTestClearBtn"},
+                                                    {window.CloseBtn, "AOTTestCloseBtn"}};
+  for (const auto& [control, name] : named) EXPECT_EQ(control->objectName(), name);
 }
 
 // The page control gets about 930 x 640 pixels beside the status column (in logical

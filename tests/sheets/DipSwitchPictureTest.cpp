@@ -3,8 +3,8 @@
 
 #include <QImage>
 
-#include "app/sheets/DipSwitchPicture.h"
-#include "tests/sheets/SheetsFixture.h"
+#include "SheetsFixture.h"
+#include "app/sheets/config/DipSwitchPicture.h"
 
 namespace {
 

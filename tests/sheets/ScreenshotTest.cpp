@@ -7,10 +7,10 @@
 #include <QPixmap>
 #include <QTabWidget>
 
-#include "app/sheets/FormVYNPulsedOut.h"
-#include "app/sheets/MainSheets.h"
-#include "app/sheets/TestAINsUnit.h"
-#include "app/sheets/TestAOTsUnit.h"
+#include "app/window/SheetTable.h"
+#include "app/windows/targets/FormVYNPulsedOut.h"
+#include "app/windows/test_analogs/TestAINsUnit.h"
+#include "app/windows/test_analogs/TestAOTsUnit.h"
 
 namespace {
 
@@ -28,7 +28,7 @@ TEST(Screenshots, RenderEverySheetAndWindow) {
 
   // The page control's room in the main window.
   QTabWidget pages;
-  vyn::BuildMainWindowSheets(&pages);
+  vyn::BuildSheets(pages);
   pages.resize(930, 640);
   pages.show();
   for (int page = 0; page < pages.count(); ++page) {

@@ -13,8 +13,8 @@
 #include <QTimeEdit>
 #include <algorithm>
 
-#include "app/sheets/ControlNames.h"
-#include "tests/sheets/SheetsFixture.h"
+#include "SheetNames.h"
+#include "SheetsFixture.h"
 
 namespace {
 

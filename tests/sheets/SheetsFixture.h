@@ -5,7 +5,7 @@
 #include <QTabWidget>
 #include <memory>
 
-#include "app/sheets/MainSheets.h"
+#include "app/window/SheetTable.h"
 
 // A page control with the 18 sheets, built once for the tests of one suite. The tests
 // only read it, except where a test restores what it changed.
@@ -13,7 +13,7 @@ class SheetsTest : public testing::Test {
  protected:
   static void SetUpTestSuite() {
     pages_ = std::make_unique<QTabWidget>();
-    vyn::BuildMainWindowSheets(pages_.get());
+    vyn::BuildSheets(*pages_);
   }
   static void TearDownTestSuite() { pages_.reset(); }
 

@@ -2,8 +2,8 @@
 #include "AnalogScaling.h"
 #include "SimCommands.h"
 #include "SimTestSupport.h"
-#include "comms/SaveGuardWords.h"
 #include "module/RegisterMap.h"
+#include "module/SaveGuardWords.h"
 
 namespace vynsim::test {
 namespace {

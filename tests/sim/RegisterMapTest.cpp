@@ -2,8 +2,8 @@
 #include <vector>
 
 #include "SimTestSupport.h"
-#include "comms/SaveGuardWords.h"
 #include "module/RegisterMap.h"
+#include "module/SaveGuardWords.h"
 
 namespace vynsim::test {
 namespace {

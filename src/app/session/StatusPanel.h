@@ -1,0 +1,49 @@
+#pragma once
+// The "Module Detected" status panel with the two labels below it, and the routines
+// that fill it from the connected module.
+#include <QLabel>
+#include <string>
+
+#include "app/common/ControlLookup.h"
+#include "app/session/ModuleSession.h"
+
+class QGroupBox;
+class QPushButton;
+
+namespace vyn {
+
+// The label under the status panel where the coil read reports its status.
+class TModbusInfoLabel : public QLabel, public ModbusInfoSink {
+ public:
+  using QLabel::QLabel;
+  void SetModbusInfo(const std::string& caption) override;
+};
+
+struct TStatusPanel {
+  // Creates the panel's column, which the window places beside the sheets.
+  QWidget* Build(int width);
+
+  QGroupBox* VYNInfoBox = nullptr;  // "Module Detected"
+  QLabel* ModelNameLabel = nullptr;
+  QLabel* VYNTypeLabel = nullptr;
+  QLabel* VYNHWLabel = nullptr;
+  LabelArray StatusChannelLabels;  // Label170 .. Label177, channel 1 first
+  QLabel* FirmwareLabel = nullptr;
+  QLabel* PCBRevLabel = nullptr;
+  QLabel* PCBNumLabel = nullptr;
+  QPushButton* UpdateStatusBut = nullptr;  // hidden until the first good connect
+  QLabel* ModuleTypeInfoLabel = nullptr;   // "Wrong module type!" after a failed check
+  TModbusInfoLabel* ModbusInfoLabel = nullptr;
+};
+
+void ClearStatusPanel(TStatusPanel& panel);
+
+// Fills the panel for the module type found at connect; false (and
+// "Error: 708K not detected") for a word of no known type. Checks nothing first.
+bool ShowModuleIdentity(ModuleSession& session, TStatusPanel& panel);
+void ShowDIOIdentity(ModuleSession& session, TStatusPanel& panel);
+void ShowAINIdentity(ModuleSession& session, TStatusPanel& panel);
+void ShowAOTIdentity(ModuleSession& session, TStatusPanel& panel);
+void ShowBoardIdentity(ModuleSession& session, TStatusPanel& panel);
+
+}  // namespace vyn

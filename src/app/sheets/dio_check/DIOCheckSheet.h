@@ -1,0 +1,42 @@
+#pragma once
+// "DIO Check": the live inputs and outputs of a digital I/O module, its pulse-input
+// counts and rates and its pulse-output counts and targets; and the set-up of a
+// digital I/O module after a connect.
+#include "app/common/ControlLookup.h"
+#include "app/widgets/CheckSheetParts.h"
+
+namespace vyn {
+
+struct TSheetContext;
+class TResultsSheets;
+
+namespace names {
+extern const DigitalIONames DIOCheckDigitalIO;
+inline constexpr NameSeries DIOPulseInCountTexts{"StaticText", {{1, 4}, {}}};
+inline constexpr NameSeries DIOPulseInRateTexts{"StaticText", {{9, 12}, {}}};
+}  // namespace names
+
+void BuildDIOCheckSheet(QWidget* sheet);
+
+class TDIOCheckSheet {
+ public:
+  TDIOCheckSheet(QWidget* sheet, TSheetContext& context, TResultsSheets& results);
+
+  // After a connect to a digital I/O module: today's date on "DIO Results", then the
+  // digital I/O sheet set in place of the others.
+  void SetupDIOModule();
+  void RefreshDIOCheckSheet();  // "DIO Check" in front
+  void PollDIOCheckSheet();     // a tick with "DIO Check" in front
+
+  // DIODigitalInputLabels, DIOOutputRadios (16 x 2), DIOPulseOutCountTexts,
+  // DIOPulseOutTargetTexts, "DOUTEditCheckBox", "GroupBox4", "DOUTSendBut".
+  DigitalIOControls DigitalIO;
+  LabelArray DIOPulseInCountTexts;  // DIO1 .. DIO4
+  LabelArray DIOPulseInRateTexts;   // DIO1 .. DIO4
+
+ private:
+  TSheetContext& context_;
+  TResultsSheets& results_;
+};
+
+}  // namespace vyn

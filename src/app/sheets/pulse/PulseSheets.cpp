@@ -1,0 +1,27 @@
+#include "app/sheets/pulse/PulseSheets.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "app/session/SheetContext.h"
+
+namespace vyn {
+
+TPulseSheets::TPulseSheets(QWidget* dioSetupSheet, QWidget* poutSetupSheet, TSheetContext& context)
+    : DIOMaxRateEdits(FindControls<QLineEdit>(dioSetupSheet, names::DIOMaxRateEdits)),
+      DIODiv10Boxes(FindControls<QCheckBox>(dioSetupSheet, names::DIODiv10Boxes)),
+      PulseOutTimePickers(FindControls<QDateTimeEdit>(poutSetupSheet, names::PulseOutTimePickers)),
+      DIOSetupReadVYNButton(FindControl<QPushButton>(dioSetupSheet, "DIOSetupReadVYNButton")),
+      DIOSetupSaveButton(FindControl<QPushButton>(dioSetupSheet, "DIOSetupSaveButton")),
+      PoutSetupReadVYNButton(FindControl<QPushButton>(poutSetupSheet, "PoutSetupReadVYNButton")),
+      PoutSetupSaveButton(FindControl<QPushButton>(poutSetupSheet, "PoutSetupSaveButton")),
+      context_(context) {
+  for (QDateTimeEdit* picker : PulseOutTimePickers) picker->setTime(QTime(0, 0));
+}
+
+// The rates are shown by the sheet's own routine; until it exists the sheet keeps
+// its design texts.
+void TPulseSheets::RefreshDIOSetupSheet() {}
+
+}  // namespace vyn

@@ -1,0 +1,66 @@
+#pragma once
+// The results sheets "DIO Results", "AIN Results" and "AOT Results" (production-test
+// mode only): the PASS/FAIL grid with its "ALL" row, the test date, "Save", and on the
+// analog sheets the grid of analog test results with "Test Analogs". One design per
+// sheet builds it and fills its controls.
+#include <span>
+
+#include "app/common/ControlLookup.h"
+
+class QDateEdit;
+class QPushButton;
+class QTableWidget;
+
+namespace vyn {
+
+struct TSheetContext;
+
+struct ResultsSheetDesign {
+  std::span<const names::NameSeries> passRows;  // one row of boxes per result kind
+  std::span<const int> passAllBoxes;            // the "ALL" box of each row, CheckBoxN
+  const char* dateBox;                          // "Date"
+  const char* saveButton;                       // "Save"
+  const char* testButton;                       // "Test Analogs"; nullptr on "DIO Results"
+  const char* resultsGrid;                      // "Analog test results"; nullptr likewise
+};
+
+namespace names {
+extern const ResultsSheetDesign DIOResultsSheet;
+extern const ResultsSheetDesign AINResultsSheet;
+extern const ResultsSheetDesign AOTResultsSheet;
+}  // namespace names
+
+void BuildDIOResultsSheet(QWidget* sheet);
+void BuildAINResultsSheet(QWidget* sheet);
+void BuildAOTResultsSheet(QWidget* sheet);
+
+// The controls of one results sheet.
+struct ResultsSheetControls {
+  ResultsSheetControls(const QWidget* sheet, const ResultsSheetDesign& design);
+
+  CheckBoxGrid PassBoxes;      // [result kind][channel]
+  CheckBoxArray PassAllBoxes;  // [result kind]
+  QDateEdit* DateBox;
+  QPushButton* SaveButton;
+  QPushButton* TestButton;    // nullptr on "DIO Results"
+  QTableWidget* ResultsGrid;  // nullptr on "DIO Results"
+};
+
+class TResultsSheets {
+ public:
+  TResultsSheets(QWidget* dioResultsSheet, QWidget* ainResultsSheet, QWidget* aotResultsSheet,
+                 TSheetContext& context);
+
+  // The results date of a module kind's sheet becomes today's date.
+  void SetTodaysDate(int kind);
+
+  ResultsSheetControls DIOResults;  // DIOPassBoxes, DIOPassAllBoxes, DIOResultsDateBox, ...
+  ResultsSheetControls AINResults;  // AINPassBoxes, AINPassAllBoxes, AINResultsGrid, ...
+  ResultsSheetControls AOTResults;  // AOTPassBoxes, AOTPassAllBoxes, AOTResultsGrid, ...
+
+ private:
+  ResultsSheetControls& OfKind(int kind);
+  TSheetContext& context_;
+};
+
+}  // namespace vyn

@@ -1,0 +1,24 @@
+#include "app/window/SheetRooms.h"
+
+#include <QTabWidget>
+
+#include "app/session/SheetContext.h"
+#include "app/window/SheetTable.h"
+
+namespace vyn {
+
+TSheetRooms::TSheetRooms(QTabWidget& pages, TSheetContext& context)
+    : Connect(pages.widget(PageConnect)),
+      Comms(pages.widget(PageComms), context, Connect),
+      Pulse(pages.widget(PageDIOSetup), pages.widget(PagePoutSetup), context),
+      Results(pages.widget(PageDIOResults), pages.widget(PageAINResults),
+              pages.widget(PageAOTResults), context),
+      Calibration(pages.widget(PageAINCal), pages.widget(PageAOTCal), context),
+      Config({pages.widget(PageSingleVoltInput), pages.widget(PageDiffVoltInput),
+              pages.widget(PageSingleCurrInput), pages.widget(PageDiffCurrInput),
+              pages.widget(PageVoltOutput), pages.widget(PageCurrOutput)},
+             context),
+      DIOCheck(pages.widget(PageDIOCheck), context, Results),
+      AnalogCheck(pages.widget(PageAINCheck), pages.widget(PageAOTCheck), context, Results) {}
+
+}  // namespace vyn

@@ -1,0 +1,33 @@
+#pragma once
+// The rooms of the main window's sheets, made once the sheets are built: each finds
+// its controls on its own sheets, wires them and carries the sheets' routines. The
+// members are made in the order they stand, so a room may use the rooms above it.
+#include "app/sheets/analog_check/AnalogCheckSheets.h"
+#include "app/sheets/calibration/CalibrationSheets.h"
+#include "app/sheets/comms/CommsSheet.h"
+#include "app/sheets/config/ConfigSheets.h"
+#include "app/sheets/connect/ConnectSheet.h"
+#include "app/sheets/dio_check/DIOCheckSheet.h"
+#include "app/sheets/pulse/PulseSheets.h"
+#include "app/sheets/results/ResultsSheets.h"
+
+class QTabWidget;
+
+namespace vyn {
+
+struct TSheetContext;
+
+struct TSheetRooms {
+  TSheetRooms(QTabWidget& pages, TSheetContext& context);
+
+  TConnectSheet Connect;
+  TCommsSheet Comms;
+  TPulseSheets Pulse;
+  TResultsSheets Results;
+  TCalibrationSheets Calibration;
+  TConfigSheets Config;
+  TDIOCheckSheet DIOCheck;
+  TAnalogCheckSheets AnalogCheck;
+};
+
+}  // namespace vyn
