@@ -11,7 +11,7 @@
 #include <QTimeEdit>
 #include <QTimer>
 
-#include "AppTestSupport.h"
+#include "WindowTestSupport.h"
 #include "app/session/ModuleTypeCheck.h"
 #include "app/sheets/comms/CommsSheet.h"
 #include "app/window/SheetRooms.h"

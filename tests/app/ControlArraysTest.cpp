@@ -10,7 +10,7 @@
 #include <QRadioButton>
 #include <map>
 
-#include "AppTestSupport.h"
+#include "WindowTestSupport.h"
 #include "app/common/UnitVYN_General.h"
 #include "app/window/SheetRooms.h"
 

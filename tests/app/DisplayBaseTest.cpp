@@ -7,7 +7,7 @@
 #include <QTabWidget>
 #include <QToolButton>
 
-#include "AppTestSupport.h"
+#include "WindowTestSupport.h"
 #include "app/common/ValueRows.h"
 
 namespace vyn {

@@ -7,7 +7,7 @@
 #include <QTabWidget>
 #include <QTimer>
 
-#include "AppTestSupport.h"
+#include "WindowTestSupport.h"
 #include "app/session/ModuleTypeCheck.h"
 
 namespace vyn {

@@ -8,7 +8,7 @@
 #include <QTimer>
 #include <cstdlib>
 
-#include "AppTestSupport.h"
+#include "WindowTestSupport.h"
 #include "app/windows/targets/FormVYNPulsedOut.h"
 #include "app/windows/test_analogs/TestAINsUnit.h"
 #include "app/windows/test_analogs/TestAOTsUnit.h"

@@ -4,7 +4,7 @@
 
 #include <QTabWidget>
 
-#include "AppTestSupport.h"
+#include "WindowTestSupport.h"
 #include "app/session/SheetSets.h"
 #include "app/window/SheetTable.h"
 

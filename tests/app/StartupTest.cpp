@@ -13,7 +13,7 @@
 #include <QTimer>
 #include <QToolButton>
 
-#include "AppTestSupport.h"
+#include "WindowTestSupport.h"
 #include "app/common/UnitVYN_General.h"
 #include "app/program/Version.h"
 #include "app/window/SheetRooms.h"

@@ -1,4 +1,4 @@
-#include "AppTestSupport.h"
+#include "WindowTestSupport.h"
 
 #include <QComboBox>
 #include <QTabWidget>

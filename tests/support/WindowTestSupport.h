@@ -1,5 +1,5 @@
 #pragma once
-// What the window tests share besides the common test support: a results database of
+// What the window tests share besides the rest of the test support: a results database of
 // the test's own, and a main window built for a given program file name with a
 // results data module of its own.
 #include <memory>
