@@ -17,8 +17,9 @@ TSheetRooms::TSheetRooms(QTabWidget& pages, TSheetContext& context)
       Config({pages.widget(PageSingleVoltInput), pages.widget(PageDiffVoltInput),
               pages.widget(PageSingleCurrInput), pages.widget(PageDiffCurrInput),
               pages.widget(PageVoltOutput), pages.widget(PageCurrOutput)},
-             context),
-      DIOCheck(pages.widget(PageDIOCheck), context, Results),
-      AnalogCheck(pages.widget(PageAINCheck), pages.widget(PageAOTCheck), context, Results) {}
+             context, Calibration),
+      DIOCheck(pages.widget(PageDIOCheck), context, Pulse, Results),
+      AnalogCheck(pages.widget(PageAINCheck), pages.widget(PageAOTCheck), context, Config, Pulse,
+                  Results) {}
 
 }  // namespace vyn

@@ -43,7 +43,8 @@ const DigitalIONames AOTCheckDigitalIO{
 }  // namespace names
 
 TAnalogCheckSheets::TAnalogCheckSheets(QWidget* ainCheckSheet, QWidget* aotCheckSheet,
-                                       TSheetContext& context, TResultsSheets& results)
+                                       TSheetContext& context, TConfigSheets& config,
+                                       TPulseSheets& pulse, TResultsSheets& results)
     : AINDigitalIO(ainCheckSheet, names::AINCheckDigitalIO),
       AINScaledTexts(FindControls<QLabel>(ainCheckSheet, names::AINScaledTexts)),
       AOTDigitalIO(aotCheckSheet, names::AOTCheckDigitalIO),
@@ -51,6 +52,8 @@ TAnalogCheckSheets::TAnalogCheckSheets(QWidget* ainCheckSheet, QWidget* aotCheck
       AOTCheckCopyButton(FindControl<QPushButton>(aotCheckSheet, "AOTCheckCopyButton")),
       AOTCheckCopyFrom(FindControl<QLineEdit>(aotCheckSheet, "AOTCheckCopyFrom")),
       context_(context),
+      config_(config),
+      pulse_(pulse),
       results_(results) {}
 
 void TAnalogCheckSheets::SetupAINModule() {

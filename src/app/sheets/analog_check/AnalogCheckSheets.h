@@ -11,6 +11,8 @@ class QPushButton;
 namespace vyn {
 
 struct TSheetContext;
+class TConfigSheets;
+class TPulseSheets;
 class TResultsSheets;
 
 namespace names {
@@ -26,7 +28,7 @@ void BuildAOTCheckSheet(QWidget* sheet);
 class TAnalogCheckSheets {
  public:
   TAnalogCheckSheets(QWidget* ainCheckSheet, QWidget* aotCheckSheet, TSheetContext& context,
-                     TResultsSheets& results);
+                     TConfigSheets& config, TPulseSheets& pulse, TResultsSheets& results);
 
   // After a connect to an analog module: today's date on its results sheet, then its
   // sheet set in place of the others.
@@ -51,6 +53,8 @@ class TAnalogCheckSheets {
 
  private:
   TSheetContext& context_;
+  TConfigSheets& config_;
+  TPulseSheets& pulse_;
   TResultsSheets& results_;
 };
 

@@ -84,5 +84,9 @@ void TCalibrationSheets::RefreshAINCalSheet() {}
 void TCalibrationSheets::RefreshAOTCalSheet() {}
 void TCalibrationSheets::PollAINCalSheet() {}
 void TCalibrationSheets::PollAOTCalSheet() {}
+void TCalibrationSheets::ReadAINCalibration() {}
+void TCalibrationSheets::ReadAOTCalibration() {}
+void TCalibrationSheets::ClearAINCalGrid() {}
+void TCalibrationSheets::ClearAOTCalGrid() {}
 
 }  // namespace vyn

@@ -73,6 +73,13 @@ class TCalibrationSheets {
   void PollAINCalSheet();     // a tick with "AIN Calibration" in front
   void PollAOTCalSheet();     // a tick with "AOT Calibration" in front
 
+  // The module's working calibration into the span and offset entries.
+  void ReadAINCalibration();
+  void ReadAOTCalibration();
+  // The calculation grid emptied.
+  void ClearAINCalGrid();
+  void ClearAOTCalGrid();
+
   // AINCalLiveRawTexts, AINCalRawLowEdits, ... AINCalOffsetEdits.
   CalibrationControls AINCal;
   // AOTCalLiveRawTexts, AOTCalRawLowEdits, ... AOTCalOffsetEdits.

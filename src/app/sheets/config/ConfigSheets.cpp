@@ -121,13 +121,15 @@ ConfigSheetControls::ConfigSheetControls(const QWidget* sheet, const ConfigSheet
       ReadVYNButton(FindControl<QPushButton>(sheet, design.readButton)),
       ScaleSaveButton(FindControl<QPushButton>(sheet, design.saveScalesButton)) {}
 
-TConfigSheets::TConfigSheets(const ConfigSheetWidgets& sheets, TSheetContext& context)
+TConfigSheets::TConfigSheets(const ConfigSheetWidgets& sheets, TSheetContext& context,
+                             TCalibrationSheets& calibration)
     : S_Vinput(sheets.S_Vinput, names::SingleVoltInputSheet),
       D_Vinput(sheets.D_Vinput, names::DiffVoltInputSheet),
       S_Iinput(sheets.S_Iinput, names::SingleCurrInputSheet),
       D_Iinput(sheets.D_Iinput, names::DiffCurrInputSheet),
       Voutput(sheets.Voutput, names::VoltOutputSheet),
       Ioutput(sheets.Ioutput, names::CurrOutputSheet),
-      context_(context) {}
+      context_(context),
+      calibration_(calibration) {}
 
 }  // namespace vyn

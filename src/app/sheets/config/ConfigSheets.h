@@ -14,6 +14,7 @@ class QPushButton;
 namespace vyn {
 
 struct TSheetContext;
+class TCalibrationSheets;
 
 // Which captions a sheet's range rows carry.
 enum class ConfigRows { InputChannels, InputPairs, OutputChannels };
@@ -75,7 +76,8 @@ struct ConfigSheetWidgets {
 
 class TConfigSheets {
  public:
-  TConfigSheets(const ConfigSheetWidgets& sheets, TSheetContext& context);
+  TConfigSheets(const ConfigSheetWidgets& sheets, TSheetContext& context,
+                TCalibrationSheets& calibration);
 
   ConfigSheetControls S_Vinput;  // AINSingleVoltRadios
   ConfigSheetControls D_Vinput;  // AINDiffVoltRadios
@@ -86,6 +88,7 @@ class TConfigSheets {
 
  private:
   TSheetContext& context_;
+  TCalibrationSheets& calibration_;
 };
 
 }  // namespace vyn

@@ -27,11 +27,13 @@ const DigitalIONames DIOCheckDigitalIO{
 };
 }  // namespace names
 
-TDIOCheckSheet::TDIOCheckSheet(QWidget* sheet, TSheetContext& context, TResultsSheets& results)
+TDIOCheckSheet::TDIOCheckSheet(QWidget* sheet, TSheetContext& context, TPulseSheets& pulse,
+                               TResultsSheets& results)
     : DigitalIO(sheet, names::DIOCheckDigitalIO),
       DIOPulseInCountTexts(FindControls<QLabel>(sheet, names::DIOPulseInCountTexts)),
       DIOPulseInRateTexts(FindControls<QLabel>(sheet, names::DIOPulseInRateTexts)),
       context_(context),
+      pulse_(pulse),
       results_(results) {}
 
 void TDIOCheckSheet::SetupDIOModule() {

@@ -8,6 +8,7 @@
 namespace vyn {
 
 struct TSheetContext;
+class TPulseSheets;
 class TResultsSheets;
 
 namespace names {
@@ -20,7 +21,8 @@ void BuildDIOCheckSheet(QWidget* sheet);
 
 class TDIOCheckSheet {
  public:
-  TDIOCheckSheet(QWidget* sheet, TSheetContext& context, TResultsSheets& results);
+  TDIOCheckSheet(QWidget* sheet, TSheetContext& context, TPulseSheets& pulse,
+                 TResultsSheets& results);
 
   // After a connect to a digital I/O module: today's date on "DIO Results", then the
   // digital I/O sheet set in place of the others.
@@ -36,6 +38,7 @@ class TDIOCheckSheet {
 
  private:
   TSheetContext& context_;
+  TPulseSheets& pulse_;
   TResultsSheets& results_;
 };
 

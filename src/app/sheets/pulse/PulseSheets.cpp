@@ -20,8 +20,11 @@ TPulseSheets::TPulseSheets(QWidget* dioSetupSheet, QWidget* poutSetupSheet, TShe
   for (QDateTimeEdit* picker : PulseOutTimePickers) picker->setTime(QTime(0, 0));
 }
 
-// The rates are shown by the sheet's own routine; until it exists the sheet keeps
-// its design texts.
+// The sheets' values are shown by their own routines; until those exist the sheets
+// keep their design texts.
 void TPulseSheets::RefreshDIOSetupSheet() {}
+void TPulseSheets::ReadPulseOutUpdateTimes() {}
+void TPulseSheets::ShowPulseOutCounts(const LabelArray&) {}
+void TPulseSheets::ShowPulseOutTargets(const LabelArray&) {}
 
 }  // namespace vyn

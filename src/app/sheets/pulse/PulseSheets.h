@@ -26,6 +26,11 @@ class TPulseSheets {
   TPulseSheets(QWidget* dioSetupSheet, QWidget* poutSetupSheet, TSheetContext& context);
 
   void RefreshDIOSetupSheet();  // "Pulse Inputs Setup" in front
+  // The stored update times of the eight pulse outputs into the pickers.
+  void ReadPulseOutUpdateTimes();
+  // A check sheet's pulse-output counts and targets, read from the module.
+  void ShowPulseOutCounts(const LabelArray& countTexts);
+  void ShowPulseOutTargets(const LabelArray& targetTexts);
 
   EditArray DIOMaxRateEdits;                        // DIO1 .. DIO4
   CheckBoxArray DIODiv10Boxes;                      // "Div 10" of DIO1 .. DIO4
