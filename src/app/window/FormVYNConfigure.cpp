@@ -127,8 +127,8 @@ void TForm_VYNConfigure::FormCreate(const std::string& programFileName,
   for (QLabel* label : StatusPanel.StatusChannelLabels) label->clear();
   context_.reset(
       new TSheetContext{Session, Settings, StatusPanel, *sheetSets_, *ModbusTimer, results});
-  windows_ = std::make_unique<TProgramWindows>();
-  rooms_ = std::make_unique<TSheetRooms>(*PageControl_VYN, *context_);
+  windows_ = std::make_unique<TProgramWindows>(*context_);
+  rooms_ = std::make_unique<TSheetRooms>(*PageControl_VYN, *context_, *windows_);
 }
 
 void TForm_VYNConfigure::SetTitle(const char* title) {

@@ -4,7 +4,7 @@
 
 namespace vyn {
 
-TProgramWindows::TProgramWindows() {
+TProgramWindows::TProgramWindows(TSheetContext& context) : Context(context) {
   ScaleFormForDpi(&TestAINsForm);
   ScaleFormForDpi(&TestAOTsForm);
 }

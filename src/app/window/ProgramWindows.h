@@ -9,8 +9,12 @@
 
 namespace vyn {
 
+struct TSheetContext;
+
 struct TProgramWindows {
-  TProgramWindows();
+  explicit TProgramWindows(TSheetContext& context);
+
+  TSheetContext& Context;  // what the windows work with, as the sheets do
 
   TForm_VYNPulsedOut Form_VYNPulsedOut;  // "Edit Targets"
   TTestAINsForm TestAINsForm;            // "Test Analogs" of the analog input module

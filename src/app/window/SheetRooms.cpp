@@ -7,12 +7,12 @@
 
 namespace vyn {
 
-TSheetRooms::TSheetRooms(QTabWidget& pages, TSheetContext& context)
+TSheetRooms::TSheetRooms(QTabWidget& pages, TSheetContext& context, TProgramWindows& windows)
     : Connect(pages.widget(PageConnect)),
       Comms(pages.widget(PageComms), context, Connect),
       Pulse(pages.widget(PageDIOSetup), pages.widget(PagePoutSetup), context),
       Results(pages.widget(PageDIOResults), pages.widget(PageAINResults),
-              pages.widget(PageAOTResults), context),
+              pages.widget(PageAOTResults), context, windows),
       Calibration(pages.widget(PageAINCal), pages.widget(PageAOTCal), context),
       Config({pages.widget(PageSingleVoltInput), pages.widget(PageDiffVoltInput),
               pages.widget(PageSingleCurrInput), pages.widget(PageDiffCurrInput),

@@ -15,10 +15,11 @@ class QTabWidget;
 
 namespace vyn {
 
+struct TProgramWindows;
 struct TSheetContext;
 
 struct TSheetRooms {
-  TSheetRooms(QTabWidget& pages, TSheetContext& context);
+  TSheetRooms(QTabWidget& pages, TSheetContext& context, TProgramWindows& windows);
 
   TConnectSheet Connect;
   TCommsSheet Comms;

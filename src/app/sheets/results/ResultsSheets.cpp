@@ -81,11 +81,13 @@ ResultsSheetControls::ResultsSheetControls(const QWidget* sheet, const ResultsSh
       ResultsGrid(FindOptional<QTableWidget>(sheet, design.resultsGrid)) {}
 
 TResultsSheets::TResultsSheets(QWidget* dioResultsSheet, QWidget* ainResultsSheet,
-                               QWidget* aotResultsSheet, TSheetContext& context)
+                               QWidget* aotResultsSheet, TSheetContext& context,
+                               TProgramWindows& windows)
     : DIOResults(dioResultsSheet, names::DIOResultsSheet),
       AINResults(ainResultsSheet, names::AINResultsSheet),
       AOTResults(aotResultsSheet, names::AOTResultsSheet),
-      context_(context) {
+      context_(context),
+      windows_(windows) {
   for (int kind = 0; kind < ModuleKindCount; ++kind) SetTodaysDate(kind);
 }
 

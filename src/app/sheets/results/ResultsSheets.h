@@ -13,6 +13,7 @@ class QTableWidget;
 
 namespace vyn {
 
+struct TProgramWindows;
 struct TSheetContext;
 
 struct ResultsSheetDesign {
@@ -49,7 +50,7 @@ struct ResultsSheetControls {
 class TResultsSheets {
  public:
   TResultsSheets(QWidget* dioResultsSheet, QWidget* ainResultsSheet, QWidget* aotResultsSheet,
-                 TSheetContext& context);
+                 TSheetContext& context, TProgramWindows& windows);
 
   // The results date of a module kind's sheet becomes today's date.
   void SetTodaysDate(int kind);
@@ -61,6 +62,7 @@ class TResultsSheets {
  private:
   ResultsSheetControls& OfKind(int kind);
   TSheetContext& context_;
+  TProgramWindows& windows_;  // "Test Analogs" opens the test windows
 };
 
 }  // namespace vyn
