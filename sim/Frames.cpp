@@ -9,6 +9,12 @@ namespace {
 
 uint16_t word(const uint8_t* p) { return static_cast<uint16_t>(p[0] << 8 | p[1]); }
 
+// An answer to function 5, 6, 15 or 16: address, function, two echoed words, CRC.
+bool IsWriteAnswer(const Frame& answer) {
+  const uint8_t function = answer[1];
+  return answer.size() == 8 && (function == 5 || function == 6 || function == 15 || function == 16);
+}
+
 }  // namespace
 
 uint16_t modbusCrc(const uint8_t* data, size_t length) {
@@ -80,6 +86,16 @@ Frame shapeAnswer(Frame answer, const FaultSettings& fault) {
       break;
     case Fault::BadCrc:
       answer.back() ^= 0xFF;
+      break;
+    case Fault::EchoAddress:
+    case Fault::EchoValue:
+      if (IsWriteAnswer(answer)) {
+        const size_t at = fault.kind == Fault::EchoAddress ? 2 : 4;
+        const uint16_t echoed = static_cast<uint16_t>(word(answer.data() + at) + 1);
+        answer[at] = static_cast<uint8_t>(echoed >> 8);
+        answer[at + 1] = static_cast<uint8_t>(echoed & 0xFF);
+        resealCrc(answer);
+      }
       break;
     case Fault::Truncated: {
       const size_t cut = static_cast<size_t>(std::max(fault.truncateBy, 0));

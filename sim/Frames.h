@@ -21,7 +21,8 @@ Frame exceptionAnswer(const uint8_t* request, uint8_t exceptionCode);
 LoggedRequest parseRequest(const uint8_t* frame, int length);
 
 // The answer as it leaves the module under a fault that alters its bytes
-// (WrongSlave, BadCrc, Truncated); other faults leave the bytes alone.
+// (WrongSlave, BadCrc, Truncated, EchoAddress, EchoValue); other faults leave
+// the bytes alone.
 Frame shapeAnswer(Frame answer, const FaultSettings& fault);
 
 }  // namespace vynsim

@@ -208,8 +208,10 @@ Frame ModuleSimulator::Impl::buildAnswer(const uint8_t* request, int length,
   return frame;
 }
 
-// A late or paused answer is abandoned when the tool sends its next request
-// meanwhile, so that its rest never runs into the answer to that request.
+// A late answer comes after its delay whatever the tool does meanwhile, as from
+// a module that does not know the tool has given up: when the delay outlasts
+// the tool's wait, it arrives while the tool waits for its next answer. The
+// rest of a paused answer is abandoned when the tool sends its next request.
 void ModuleSimulator::Impl::sendAnswer(const Frame& answer, const FaultSettings& current,
                                        size_t requestLength) {
   if (answer.empty()) return;
@@ -218,7 +220,7 @@ void ModuleSimulator::Impl::sendAnswer(const Frame& answer, const FaultSettings&
     return;  // the request's own wire time
   }
   if (current.kind == Fault::Late &&
-      !waitUntil(Clock::now() + std::chrono::milliseconds(current.delayMs), true)) {
+      !waitUntil(Clock::now() + std::chrono::milliseconds(current.delayMs))) {
     return;
   }
 

@@ -31,9 +31,11 @@ enum class Fault {
   Exception,    // exception response with FaultSettings::exceptionCode
   BadCrc,       // answer with its CRC corrupted
   Truncated,    // answer cut short by FaultSettings::truncateBy bytes
-  Late,         // answer after FaultSettings::delayMs
+  Late,         // answer after FaultSettings::delayMs, also when the next request comes meanwhile
   PauseInside,  // a pause of FaultSettings::delayMs after the 4th byte
   StalledLine,  // the simulator holds its output (as a CTS held off)
+  EchoAddress,  // a write answer (5, 6, 15, 16) that echoes the address + 1
+  EchoValue,    // a write answer that echoes the value (5, 6) or the count (15, 16) + 1
 };
 
 struct FaultSettings {

@@ -71,6 +71,8 @@ constexpr FaultName FaultNames[] = {
     {"late", Fault::Late},
     {"pause", Fault::PauseInside},
     {"stalled", Fault::StalledLine},
+    {"echo-address", Fault::EchoAddress},
+    {"echo-value", Fault::EchoValue},
 };
 
 SimCommand invalid(const std::string& why) {
@@ -195,6 +197,8 @@ void printUsage(std::ostream& out, const std::string& programName) {
          "only a signal stops the program.\n"
          "Commands, one per line; each is answered with \"ok\" or \"error: ...\":\n"
          "  fault none | silent | wrong-slave | bad-crc | stalled\n"
+         "  fault echo-address         write answers echo their address + 1\n"
+         "  fault echo-value           write answers echo their value or count + 1\n"
          "  fault exception [CODE]     exception response (code default 2)\n"
          "  fault truncated [N]        answer cut short by N bytes (default 2)\n"
          "  fault late [MS]            answer after MS milliseconds (default 1200)\n"

@@ -3,6 +3,8 @@
 #include <poll.h>
 #include <unistd.h>
 
+#include <chrono>
+#include <thread>
 #include <vector>
 
 #include "Frames.h"
@@ -43,6 +45,12 @@ TEST_P(FaultTest, MasterSeesTheFaultAndRecoversWhenItIsCleared) {
   EXPECT_EQ(errno, GetParam().expectedErrno) << modbus_strerror(errno);
 
   sim->setFault({});
+  if (GetParam().fault.kind == Fault::Late) {
+    // The late answer comes all the same: let it arrive and drop it, as a
+    // master does after a timeout.
+    std::this_thread::sleep_for(std::chrono::milliseconds(GetParam().fault.delayMs));
+    modbus_flush(master.get());
+  }
   EXPECT_EQ(modbus_read_input_registers(master.get(), vyn::RegModuleType - 1, 1, &v), 1);
   EXPECT_EQ(v, vyn::ModuleTypeAIN);
 }
@@ -125,16 +133,73 @@ TEST_F(RawLineTest, LateAnswerStaysAwayForItsDelay) {
   EXPECT_EQ(readUntilQuiet(2000, 7).size(), 7u);
 }
 
-TEST_F(RawLineTest, HeldBackAnswerIsDroppedWhenTheNextRequestComes) {
-  for (Fault kind : {Fault::Late, Fault::PauseInside}) {
-    sim->setFault({kind, 0x02, 300});
-    sendReadTypeWord();
-    readUntilQuiet(50);  // the tool gives up on the answer
-    sim->setFault({});
-    sendReadTypeWord();
-    const Frame answer = readUntilQuiet(500, 7);
-    ASSERT_EQ(answer.size(), 7u) << "fault " << static_cast<int>(kind);
-    EXPECT_EQ(modbusCrc(answer.data(), answer.size()), 0);
+TEST_F(RawLineTest, RestOfAPausedAnswerIsDroppedWhenTheNextRequestComes) {
+  sim->setFault({Fault::PauseInside, 0x02, 300});
+  sendReadTypeWord();
+  readUntilQuiet(50);  // the tool gives up on the answer
+  sim->setFault({});
+  sendReadTypeWord();
+  const Frame answer = readUntilQuiet(500, 7);
+  ASSERT_EQ(answer.size(), 7u);
+  EXPECT_EQ(modbusCrc(answer.data(), answer.size()), 0);
+}
+
+// As from a module that does not know the tool gave up: the late answer comes
+// all the same, and the next request is answered after it.
+TEST_F(RawLineTest, LateAnswerComesAfterTheNextRequestWasSent) {
+  sim->setFault({Fault::Late, 0x02, 300});
+  sendReadTypeWord();
+  EXPECT_TRUE(readUntilQuiet(50).empty());  // the tool gives up on the answer
+  sim->setFault({});
+  sendReadTypeWord();
+  const Frame answers = readUntilQuiet(500, 14);
+  ASSERT_EQ(answers.size(), 14u);
+  EXPECT_EQ(modbusCrc(answers.data(), 7), 0);
+  EXPECT_EQ(modbusCrc(answers.data() + 7, 7), 0);
+}
+
+struct EchoCase {
+  const char* name;
+  Fault fault;
+  Frame request;  // without its CRC
+  Frame echo;     // the answer's first six bytes
+};
+
+TEST_F(RawLineTest, EchoFaultsAlterOnlyTheEchoOfWriteAnswers) {
+  const EchoCase cases[] = {
+      {"single register, address",
+       Fault::EchoAddress,
+       {100, 6, 0, 203, 0, 0x60},
+       {100, 6, 0, 204, 0, 0x60}},
+      {"single register, value",
+       Fault::EchoValue,
+       {100, 6, 0, 203, 0, 0x60},
+       {100, 6, 0, 203, 0, 0x61}},
+      {"single coil, value", Fault::EchoValue, {100, 5, 0, 0, 0xFF, 0}, {100, 5, 0, 0, 0xFF, 1}},
+      {"registers, address",
+       Fault::EchoAddress,
+       {100, 16, 0, 108, 0, 1, 2, 0, 7},
+       {100, 16, 0, 109, 0, 1}},
+      {"coils, count", Fault::EchoValue, {100, 15, 0, 0, 0, 8, 1, 0x05}, {100, 15, 0, 0, 0, 9}},
+      {"a read is left alone", Fault::EchoAddress, {100, 4, 0, 194, 0, 1}, {100, 4, 2, 0x01, 0x01}},
+  };
+  close(fd);  // a digital I/O module, which has coils
+  sim.reset();
+  startSimulator(optionsFor(vyn::ModuleTypeDIO));
+  master.reset();
+  fd = open(sim->devicePath().c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK);
+  ASSERT_GE(fd, 0);
+  for (const EchoCase& c : cases) {
+    sim->setFault({c.fault});
+    Frame request = c.request;
+    request.resize(request.size() + 2);
+    resealCrc(request);
+    ASSERT_EQ(write(fd, request.data(), request.size()), static_cast<ssize_t>(request.size()));
+    const Frame answer = readUntilQuiet(200);
+    ASSERT_GE(answer.size(), c.echo.size()) << c.name;
+    EXPECT_EQ(Frame(answer.begin(), answer.begin() + static_cast<long>(c.echo.size())), c.echo)
+        << c.name;
+    EXPECT_EQ(modbusCrc(answer.data(), answer.size()), 0) << c.name;
   }
 }
 

@@ -28,6 +28,8 @@ TEST(SimCommands, FaultCommands) {
       {"fault wrong-slave", Fault::WrongSlave, d.exceptionCode, d.delayMs, d.truncateBy},
       {"fault bad-crc", Fault::BadCrc, d.exceptionCode, d.delayMs, d.truncateBy},
       {"fault stalled", Fault::StalledLine, d.exceptionCode, d.delayMs, d.truncateBy},
+      {"fault echo-address", Fault::EchoAddress, d.exceptionCode, d.delayMs, d.truncateBy},
+      {"fault echo-value", Fault::EchoValue, d.exceptionCode, d.delayMs, d.truncateBy},
   };
   for (const Case& c : cases) {
     const SimCommand cmd = parseCommand(c.line);
