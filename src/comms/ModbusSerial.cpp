@@ -24,6 +24,8 @@ bool IsBitFunction(uint8_t functionCode) {
   return functionCode == 1 || functionCode == 2 || functionCode == 15;
 }
 
+bool IsReadFunction(uint8_t functionCode) { return functionCode >= 1 && functionCode <= 4; }
+
 // Data bytes that count items of a function code take on the wire.
 int DataBytesFor(uint8_t functionCode, uint16_t count) {
   return IsBitFunction(functionCode) ? (count + 7) / 8 : 2 * count;
@@ -97,21 +99,23 @@ TModbusMaster::TModbusMaster(TQJComm& port)
 void TModbusMaster::ClearResponseBuffer(int count) { ZeroBytes(ResponseBuffer.data(), count); }
 
 void TModbusMaster::SendRequest() {
+  Port.SettleLine();
   Port.Purge();
   Port.Write(RequestBuffer.data(), RequestLength);  // a failed write shows as a missing answer
 }
 
-int TModbusMaster::ReceiveResponse(int minimumBytes, int budgetSeconds) {
+int TModbusMaster::ReceiveResponse(int minimumBytes, int budgetSeconds,
+                                   std::chrono::milliseconds readLongerBy) {
   using Clock = std::chrono::steady_clock;
   ClearResponseBuffer(ModbusBufferSize);
-  bool any = Port.Read(ResponseBuffer.data());
+  bool any = Port.Read(ResponseBuffer.data(), readLongerBy);
   int held = any ? ResponseBuffer[0] : 0;
   if (any && held >= minimumBytes) return held;
 
   const auto noted = Clock::now();
   uint8_t chunk[ReadBufferSize];
   for (;;) {
-    if (Port.Read(chunk)) {
+    if (Port.Read(chunk, readLongerBy)) {
       any = true;
       const int kept = std::min<int>(chunk[0], ModbusBufferSize - 1 - held);
       std::copy(chunk + 1, chunk + 1 + kept, ResponseBuffer.begin() + 1 + held);
@@ -124,8 +128,8 @@ int TModbusMaster::ReceiveResponse(int minimumBytes, int budgetSeconds) {
   return held;
 }
 
-uint8_t TModbusMaster::ReceiveResponseAddress() {
-  ResponseLength = ReceiveResponse(4, 1);
+uint8_t TModbusMaster::ReceiveResponseAddress(std::chrono::milliseconds readLongerBy) {
+  ResponseLength = ReceiveResponse(4, 1, readLongerBy);
   return ResponseBuffer[1];
 }
 
@@ -153,43 +157,72 @@ bool TModbusMaster::AnswerIsWhole(int frameLength) const {
   return ModbusCrc16(answer, frameLength - CrcBytes) == crc;
 }
 
+// A write answer echoes the request's address and its value (5, 6) or count
+// (15, 16); a read answer's byte count is that of the data asked for.
+bool TModbusMaster::AnswerMatchesRequest(uint8_t functionCode, int frameLength) const {
+  const uint8_t* answer = ResponseBuffer.data() + 1;
+  if (IsReadFunction(functionCode)) return answer[2] == frameLength - ReadHeaderBytes - CrcBytes;
+  return std::equal(answer + 2, answer + 6, RequestBuffer.begin() + 2);
+}
+
+// A read lasts long enough for any answer that fits its 815 ms at the port's
+// settings; a longer answer (48 registers at 1200 baud) gets its own wire time
+// on top.
+std::chrono::milliseconds TModbusMaster::ReadExtensionFor(int frameLength) const {
+  const auto wireTime = Port.WireTime(frameLength);
+  if (wireTime <= std::chrono::milliseconds(TQJComm::ReadTotalTimeout)) return {};
+  return std::chrono::ceil<std::chrono::milliseconds>(wireTime);
+}
+
 // Receives the answer and checks it against the request; frameLength is the
 // whole answer's length for the request's function code.
-bool TModbusMaster::CheckAnswer(uint8_t slave, uint8_t functionCode, int frameLength,
-                                std::string& errorText) {
+TModbusMaster::Answer TModbusMaster::CheckAnswer(uint8_t slave, uint8_t functionCode,
+                                                 int frameLength, std::string& errorText) {
   // A lone address byte followed by silence is an answer cut short, not one
   // with another function code.
-  if (ReceiveResponseAddress() != slave || ResponseLength < 2) {
+  if (ReceiveResponseAddress(ReadExtensionFor(frameLength)) != slave || ResponseLength < 2) {
     errorText = InvalidResponseText;
-    return false;
+    return Answer::Invalid;
   }
   const uint8_t answerFunction = ResponseBuffer[2];
   if (answerFunction >= 0x80) {
-    errorText = AnswerIsWhole(ExceptionAnswerBytes)
-                    ? ExceptionResponseText + TwoHexDigits(ResponseBuffer[3]) + "."
-                    : InvalidResponseText;
-    return false;
+    if (!AnswerIsWhole(ExceptionAnswerBytes)) {
+      errorText = InvalidResponseText;
+      return Answer::Invalid;
+    }
+    errorText = ExceptionResponseText + TwoHexDigits(ResponseBuffer[3]) + ".";
+    return Answer::Refused;
   }
-  if (answerFunction != functionCode) return false;
-  if (!AnswerIsWhole(frameLength)) {
+  if (answerFunction != functionCode) return Answer::Invalid;
+  if (!AnswerIsWhole(frameLength) || !AnswerMatchesRequest(functionCode, frameLength)) {
     errorText = InvalidResponseText;
-    return false;
+    return Answer::Invalid;
   }
-  return true;
+  return Answer::Taken;
+}
+
+// Sends the request built in the request buffer and checks its answer. After
+// anything but a sound answer or a whole exception answer, an answer may still
+// be on its way: the line is left to settle before the next request.
+bool TModbusMaster::Transact(uint8_t slave, uint8_t functionCode, int frameLength,
+                             std::string& errorText) {
+  Answer answer = Answer::Invalid;
+  try {
+    SendRequest();
+    answer = CheckAnswer(slave, functionCode, frameLength, errorText);
+  } catch (const std::exception& error) {
+    errorText = error.what();
+  }
+  if (answer == Answer::Invalid) Port.NoteLineUnsettled();
+  return answer == Answer::Taken;
 }
 
 bool TModbusMaster::ModbusWriteSingle(uint8_t slave, uint16_t address, uint8_t functionCode,
                                       uint16_t value, std::string& errorText) {
   errorText.clear();
-  try {
-    StartRequest(slave, functionCode, address, value);
-    FinishRequest(6);
-    SendRequest();
-    return CheckAnswer(slave, functionCode, WriteAnswerBytes, errorText);
-  } catch (const std::exception& error) {
-    errorText = error.what();
-    return false;
-  }
+  StartRequest(slave, functionCode, address, value);
+  FinishRequest(6);
+  return Transact(slave, functionCode, WriteAnswerBytes, errorText);
 }
 
 bool TModbusMaster::ModbusWriteMultiple(uint8_t slave, uint16_t address, uint16_t count,
@@ -198,44 +231,28 @@ bool TModbusMaster::ModbusWriteMultiple(uint8_t slave, uint16_t address, uint16_
   errorText.clear();
   if (count == 0 || count > MaxItemsPerRequest) return false;
   if (functionCode != 15 && functionCode != 16) return false;
-  try {
-    const int dataBytes = DataBytesFor(functionCode, count);
-    StartRequest(slave, functionCode, address, count);
-    RequestBuffer[6] = static_cast<uint8_t>(dataBytes);
-    WordsToBytesBE(data, RequestBuffer.data() + 7, dataBytes);
-    FinishRequest(7 + dataBytes);
-    SendRequest();
-    return CheckAnswer(slave, functionCode, WriteAnswerBytes, errorText);
-  } catch (const std::exception& error) {
-    errorText = error.what();
-    return false;
-  }
+  const int dataBytes = DataBytesFor(functionCode, count);
+  StartRequest(slave, functionCode, address, count);
+  RequestBuffer[6] = static_cast<uint8_t>(dataBytes);
+  WordsToBytesBE(data, RequestBuffer.data() + 7, dataBytes);
+  FinishRequest(7 + dataBytes);
+  return Transact(slave, functionCode, WriteAnswerBytes, errorText);
 }
 
 bool TModbusMaster::ModbusRead(uint8_t slave, uint16_t address, uint16_t count,
                                uint8_t functionCode, uint16_t* data, std::string& errorText) {
   errorText.clear();
   if (count == 0 || count > MaxItemsPerRequest) return false;
-  try {
-    const int dataBytes = DataBytesFor(functionCode, count);
-    StartRequest(slave, functionCode, address, count);
-    FinishRequest(6);
-    SendRequest();
-    if (!CheckAnswer(slave, functionCode, ReadHeaderBytes + dataBytes + CrcBytes, errorText)) {
-      return false;
-    }
-    if (ResponseBuffer[3] != dataBytes) {
-      errorText = InvalidResponseText;
-      return false;
-    }
-    // An odd byte count takes the byte after the data as the last word's low byte.
-    const int words = (dataBytes + 1) / 2;
-    BytesToWordsBE(data, ResponseBuffer.data() + 1 + ReadHeaderBytes, 2 * words);
-    return true;
-  } catch (const std::exception& error) {
-    errorText = error.what();
+  const int dataBytes = DataBytesFor(functionCode, count);
+  StartRequest(slave, functionCode, address, count);
+  FinishRequest(6);
+  if (!Transact(slave, functionCode, ReadHeaderBytes + dataBytes + CrcBytes, errorText)) {
     return false;
   }
+  // An odd byte count takes the byte after the data as the last word's low byte.
+  const int words = (dataBytes + 1) / 2;
+  BytesToWordsBE(data, ResponseBuffer.data() + 1 + ReadHeaderBytes, 2 * words);
+  return true;
 }
 
 bool TModbusMaster::ModbusWriteMultipleBlocks(uint8_t slave, uint16_t address, uint16_t count,

@@ -4,8 +4,15 @@
 // function-code family, and a block layer that splits long transfers.
 //
 // An answer counts only when it comes whole: from the addressed slave, with the
-// request's function code, the length that function code needs and a good CRC.
+// request's function code, the length that function code needs and a good CRC,
+// and when it matches the request (a write answer echoes the request's address
+// and value or count; a read answer carries the data bytes asked for).
+//
+// After a transaction that failed in any way but a whole exception answer, the
+// next request waits until the line has fallen quiet (TQJComm::SettleLine), so
+// that an answer coming late is not taken for the next request's answer.
 #include <array>
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <stdexcept>
@@ -71,14 +78,18 @@ class TModbusMaster {
                         uint16_t* data, std::string& errorText,
                         const ModbusBlockCallback& callback = {});
 
-  // Purges the port and writes the request.
+  // Lets the line settle after a failed transaction, purges the port and
+  // writes the request.
   void SendRequest();
   // Gathers at least minimumBytes answer bytes from byte 1 of the response
-  // buffer within budgetSeconds after the first read; the number held.
+  // buffer within budgetSeconds after the first read; the number held. Each
+  // read may last readLongerBy beyond its 815 ms.
   // Raises ESocketError when nothing at all arrived.
-  int ReceiveResponse(int minimumBytes, int budgetSeconds);
-  // ReceiveResponse(4, 1); the answer's slave address byte.
-  uint8_t ReceiveResponseAddress();
+  int ReceiveResponse(int minimumBytes, int budgetSeconds,
+                      std::chrono::milliseconds readLongerBy = std::chrono::milliseconds::zero());
+  // ReceiveResponse(4, 1, readLongerBy); the answer's slave address byte.
+  uint8_t ReceiveResponseAddress(
+      std::chrono::milliseconds readLongerBy = std::chrono::milliseconds::zero());
 
   std::vector<uint8_t> RequestBuffer;
   uint16_t RequestLength = 0;
@@ -90,8 +101,15 @@ class TModbusMaster {
   void ClearResponseBuffer(int count);
   void StartRequest(uint8_t slave, uint8_t functionCode, uint16_t address, uint16_t word);
   void FinishRequest(int lengthWithoutCrc);
+  // How a received answer was judged: taken, refused by a whole exception
+  // answer, or not a sound answer to the request at all.
+  enum class Answer { Taken, Refused, Invalid };
+
+  bool Transact(uint8_t slave, uint8_t functionCode, int frameLength, std::string& errorText);
+  std::chrono::milliseconds ReadExtensionFor(int frameLength) const;
   bool AnswerIsWhole(int frameLength) const;
-  bool CheckAnswer(uint8_t slave, uint8_t functionCode, int frameLength, std::string& errorText);
+  bool AnswerMatchesRequest(uint8_t functionCode, int frameLength) const;
+  Answer CheckAnswer(uint8_t slave, uint8_t functionCode, int frameLength, std::string& errorText);
 
   TQJComm& Port;
 };

@@ -124,6 +124,7 @@ void TQJComm::ConfigureLine(const std::string& port) {
       " (0=1sb, 1=1.5sb, 2=2sb).");
   Log(port + " : Setting com state");
   ApplyLineSettings(Handle, line);
+  Line = line;
 }
 
 void TQJComm::ReleaseHandle() {
@@ -171,12 +172,11 @@ bool TQJComm::Write(const uint8_t* frame, int count) {
   return sent;
 }
 
-bool TQJComm::Read(uint8_t* buffer) {
+bool TQJComm::Read(uint8_t* buffer, milliseconds longerBy) {
   if (!IsOpen()) return false;
   uint8_t received[ReadRequestBytes];
   int count = 0;
-  const auto endOfRead = Clock::now() + milliseconds(ReadTotalTimeoutMultiplier * ReadRequestBytes +
-                                                     ReadTotalTimeoutConstant);
+  const auto endOfRead = Clock::now() + milliseconds(ReadTotalTimeout) + longerBy;
   auto deadline = endOfRead;
   while (count < ReadRequestBytes && WaitFor(Handle, POLLIN, deadline)) {
     const ssize_t n =
@@ -196,6 +196,31 @@ bool TQJComm::Read(uint8_t* buffer) {
   buffer[0] = static_cast<uint8_t>(count);
   std::memcpy(buffer + 1, received, static_cast<size_t>(count));
   return true;
+}
+
+std::chrono::microseconds TQJComm::WireTime(int count) const {
+  const int bitsPerByte = 1 + Line.dataBits + (Line.parity != 0 ? 1 : 0) + Line.stopBits;
+  const auto baud = std::max<uint32_t>(Line.baudRate, 1);
+  return std::chrono::microseconds(int64_t{count} * bitsPerByte * 1'000'000 / baud);
+}
+
+void TQJComm::NoteLineUnsettled() { UnsettledSince = Clock::now(); }
+
+void TQJComm::SettleLine() {
+  if (!UnsettledSince || !IsOpen()) return;
+  const auto quietBy = *UnsettledSince + milliseconds(ReadTotalTimeout);
+  const auto never = quietBy + milliseconds(ReadTotalTimeout);  // a line that never falls quiet
+  UnsettledSince.reset();
+  uint8_t dropped[ReadRequestBytes];
+  auto deadline = quietBy;
+  while (WaitFor(Handle, POLLIN, deadline)) {
+    const ssize_t n = ::read(Handle, dropped, sizeof dropped);
+    if (n > 0) {
+      deadline = std::min(never, Clock::now() + milliseconds(ReadIntervalTimeout));
+    } else if (n == 0 || (errno != EAGAIN && errno != EINTR)) {
+      break;  // the line has gone
+    }
+  }
 }
 
 }  // namespace vyn

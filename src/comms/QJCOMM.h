@@ -3,13 +3,16 @@
 // port exclusively and configures it, sends one frame, takes what the line
 // delivers and gives the port back. Every failure to open raises one of the
 // exceptions below; Write and Read report failure by their result.
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 
 #include "comms/CommsDebugger.h"
+#include "comms/SerialLine.h"
 
 namespace vyn {
 
@@ -47,6 +50,9 @@ class TQJComm {
   static constexpr int WriteTotalTimeoutMultiplier = 10;
   static constexpr int WriteTotalTimeoutConstant = 100;
   static constexpr int ReadRequestBytes = 255;
+  // The longest a read lasts: 3 x 255 + 50 = 815 ms.
+  static constexpr int ReadTotalTimeout =
+      ReadTotalTimeoutMultiplier * ReadRequestBytes + ReadTotalTimeoutConstant;
 
   TQJComm() = default;
   ~TQJComm();  // releases the log; also gives back a port left open
@@ -72,10 +78,23 @@ class TQJComm {
   // on the wire. False when they did not all go; what is left is discarded.
   bool Write(const uint8_t* frame, int count);
   // Takes up to 255 bytes into buffer[1..n], n into buffer[0]; returns 25 ms after
-  // the last byte, or 815 ms after the start. False, the buffer untouched, when
-  // nothing came. Discards whatever input is left afterwards.
-  bool Read(uint8_t* buffer /* >= ReadBufferSize bytes */);
+  // the last byte, or 815 ms (plus longerBy) after the start. False, the buffer
+  // untouched, when nothing came. Discards whatever input is left afterwards.
+  bool Read(uint8_t* buffer /* >= ReadBufferSize bytes */,
+            std::chrono::milliseconds longerBy = std::chrono::milliseconds::zero());
   bool IsOpen() const { return Handle >= 0; }
+
+  // The time count bytes take on the line at the settings of the last Open
+  // (a start bit, the data bits, a parity bit unless none, the stop bits).
+  std::chrono::microseconds WireTime(int count) const;
+
+  // After an exchange that failed, input may still be on its way: an answer
+  // that comes late. NoteLineUnsettled marks the moment; the next SettleLine
+  // then reads and drops what arrives until the line has been quiet for 25 ms
+  // after its last byte or, when nothing comes, until 815 ms after that moment.
+  // The mark outlives Close, so that it holds for the next port cycle.
+  void NoteLineUnsettled();
+  void SettleLine();
 
  private:
   void Log(const std::string& message);
@@ -83,7 +102,9 @@ class TQJComm {
   void ReleaseHandle();
 
   std::unique_ptr<TCommsDebugger> Debugger;
-  int Handle = -1;  // the open device; -1 while the port is closed
+  int Handle = -1;    // the open device; -1 while the port is closed
+  LineSettings Line;  // as configured at the last Open
+  std::optional<std::chrono::steady_clock::time_point> UnsettledSince;
 };
 
 // The beep the comms log sounds on an input/output error; the window points it

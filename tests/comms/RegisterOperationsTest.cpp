@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <functional>
 #include <thread>
 
 #include "ModuleSimulator.h"
@@ -22,9 +23,11 @@ class RegisterOperations : public testing::Test {
   void SetUp() override { Start(ModuleTypeDIO); }
   void TearDown() override { sim->stop(); }
 
-  void Start(uint16_t moduleType) {
+  void Start(uint16_t moduleType, unsigned pacingBaud = 0, vynsim::LineSettings line = {}) {
     vynsim::SimulatorOptions options;
     options.moduleType = moduleType;
+    options.pacingBaud = pacingBaud;
+    options.line = line;
     options.linkPath = vyntest::TempPath("module");
     sim = std::make_unique<vynsim::ModuleSimulator>(options);
     sim->start();
@@ -35,6 +38,13 @@ class RegisterOperations : public testing::Test {
     std::vector<uint8_t> functions;
     for (const auto& request : sim->requests()) functions.push_back(request.function);
     return functions;
+  }
+
+  void SetFault(vynsim::Fault kind, int delayMs = 0) {
+    vynsim::FaultSettings fault;
+    fault.kind = kind;
+    fault.delayMs = delayMs;
+    sim->setFault(fault);
   }
 
   std::unique_ptr<vynsim::ModuleSimulator> sim;
@@ -148,10 +158,7 @@ const FaultCase FaultCases[] = {
 class FaultyModule : public RegisterOperations, public testing::WithParamInterface<FaultCase> {};
 
 TEST_P(FaultyModule, ReadFailsAndLeavesTheWordsAndTheNextReadSucceeds) {
-  vynsim::FaultSettings fault;
-  fault.kind = GetParam().fault;
-  fault.delayMs = 100;
-  sim->setFault(fault);
+  SetFault(GetParam().fault, 100);
   uint16_t words[4] = {0xEEEE, 0xEEEE, 0xEEEE, 0xEEEE};
   EXPECT_FALSE(ReadInputRegisters(link, RegBoardIdentity, 4, words));
   for (uint16_t word : words) EXPECT_EQ(word, 0xEEEE);
@@ -162,6 +169,127 @@ TEST_P(FaultyModule, ReadFailsAndLeavesTheWordsAndTheNextReadSucceeds) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Faults, FaultyModule, testing::ValuesIn(FaultCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A module that answers only after the tool has given up (2.45 s): its answer
+// arrives while the tool waits for the answer to its next request, which must
+// not take it for its own.
+TEST_F(RegisterOperations, LateAnswerIsNotTakenAsTheNextRequestsAnswer) {
+  constexpr int BeyondTheToolsWaitMs = 2450 + 300;
+  SetFault(vynsim::Fault::Late, BeyondTheToolsWaitMs);
+  uint16_t type = 0xEEEE;
+  EXPECT_FALSE(ReadInputRegisters(link, RegModuleType, 1, &type));
+  uint16_t identity = 0xEEEE;
+  EXPECT_FALSE(ReadInputRegisters(link, RegBoardIdentity, 1, &identity))
+      << "took the answer of the module-type read";
+  EXPECT_EQ(identity, 0xEEEE);
+
+  sim->setFault({});
+  EXPECT_TRUE(ReadInputRegisters(link, RegBoardIdentity, 1, &identity));
+  EXPECT_EQ(identity, sim->inputRegister(RegBoardIdentity));
+  EXPECT_TRUE(ReadInputRegisters(link, RegModuleType, 1, &type));
+  EXPECT_EQ(type, ModuleTypeDIO);
+}
+
+// ---- Write answers that echo something else ----------------------------------
+
+using WriteTransaction = std::function<bool(TQJComm& port, std::string& errorText)>;
+
+struct EchoCase {
+  const char* name;
+  vynsim::Fault fault;
+  WriteTransaction write;
+};
+
+void PrintTo(const EchoCase& c, std::ostream* os) { *os << c.name; }
+
+const TWordArrayDynamic EightTimes = {1, 2, 3, 4, 5, 6, 7, 8};
+const bool TenCoils[10] = {true, false, true};
+
+bool WriteDropOutputTime(TQJComm& port, std::string& errorText) {
+  return PortWriteRegister(port, 100, RegDropOutputTime, errorText, 0x0060);
+}
+bool WriteUpdateTimes(TQJComm& port, std::string& errorText) {
+  return PortWriteRegisters(port, 100, RegUpdateTimes, errorText, EightTimes, 8);
+}
+bool WriteTenCoils(TQJComm& port, std::string& errorText) {
+  return PortWriteCoils(port, 100, RegDigitalOutputs, errorText, TenCoils, 10);
+}
+// Function 5, which the register operations never send: coil 1 on.
+bool WriteSingleCoil(TQJComm& port, std::string& errorText) {
+  port.Open();
+  TModbusMaster master(port);
+  const bool ok = master.ModbusWriteSingle(100, 0, 5, 0xFF00, errorText);
+  port.Close();
+  return ok;
+}
+
+const EchoCase EchoCases[] = {
+    {"SingleRegisterAddress", vynsim::Fault::EchoAddress, WriteDropOutputTime},
+    {"SingleRegisterValue", vynsim::Fault::EchoValue, WriteDropOutputTime},
+    {"SingleCoilAddress", vynsim::Fault::EchoAddress, WriteSingleCoil},
+    {"SingleCoilValue", vynsim::Fault::EchoValue, WriteSingleCoil},
+    {"RegistersAddress", vynsim::Fault::EchoAddress, WriteUpdateTimes},
+    {"RegistersCount", vynsim::Fault::EchoValue, WriteUpdateTimes},
+    {"CoilsAddress", vynsim::Fault::EchoAddress, WriteTenCoils},
+    {"CoilsCount", vynsim::Fault::EchoValue, WriteTenCoils},
+};
+
+class WrongEcho : public RegisterOperations, public testing::WithParamInterface<EchoCase> {};
+
+TEST_P(WrongEcho, IsAnInvalidAnswerAndTheSoundEchoIsTakenAgain) {
+  SetFault(GetParam().fault);
+  std::string errorText;
+  EXPECT_FALSE(GetParam().write(*link.CommPort, errorText));
+  EXPECT_EQ(errorText, "Invalid or no response.");
+  sim->setFault({});
+  EXPECT_TRUE(GetParam().write(*link.CommPort, errorText));
+  EXPECT_EQ(errorText, "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Echoes, WrongEcho, testing::ValuesIn(EchoCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// ---- Long answers at slow line settings ---------------------------------------
+
+struct SlowLineCase {
+  const char* name;
+  uint8_t parityIndex;
+  uint8_t stopBitsIndex;
+  unsigned pacingBaud;  // the simulator sends 10 bits a byte: this paces it as the line would
+  uint16_t count;       // input registers from the stored calibration on
+};
+
+void PrintTo(const SlowLineCase& c, std::ostream* os) { *os << c.name; }
+
+const SlowLineCase SlowLineCases[] = {
+    // 101 answer bytes: about 842 ms on the wire, more than a read may last.
+    {"StoredCalibrationOfAnAnalogInputModule", 0, 0, 1200, StoredCalibrationCountAIN},
+    // 85 answer bytes of 12 bits (start, 8 data, parity, 2 stop): 850 ms.
+    {"FortyRegistersWithParityAndTwoStopBits", 2, 1, 1000, 40},
+};
+
+class SlowLine : public RegisterOperations, public testing::WithParamInterface<SlowLineCase> {
+ protected:
+  void SetUp() override {
+    const SlowLineCase& c = GetParam();
+    Start(ModuleTypeAIN, c.pacingBaud, {1200, c.parityIndex, c.stopBitsIndex + 1});
+  }
+};
+
+TEST_P(SlowLine, AnswerLongerThanAReadIsTakenWholeAt1200Baud) {
+  const SlowLineCase& c = GetParam();
+  link.CommPort->BaudRateIndex = 0;  // 1200 baud
+  link.CommPort->ParityIndex = c.parityIndex;
+  link.CommPort->StopBitsIndex = c.stopBitsIndex;
+  std::vector<uint16_t> words(c.count);
+  ASSERT_TRUE(ReadInputRegisters(link, RegStoredCalibration, c.count, words.data()));
+  for (uint16_t i = 0; i < c.count; ++i) {
+    EXPECT_EQ(words[i], sim->inputRegister(static_cast<uint16_t>(RegStoredCalibration + i))) << i;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Lines, SlowLine, testing::ValuesIn(SlowLineCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
