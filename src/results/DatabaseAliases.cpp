@@ -96,6 +96,11 @@ DatabaseSettings ReadAlias(const QString& aliasesFile, const std::string& alias)
   const Section& ini = *found;
   const QString where = aliasesFile + " [" + name + "]";
 
+  // Whatever the driver: a password never belongs in this file.
+  if (ini.count("password") || NamesPassword(Entry(ini, "connect_options"))) {
+    Fail(where +
+         ": passwords are not read from the aliases file; put them in ~/.pgpass or PGPASSFILE");
+  }
   DatabaseSettings s;
   s.Driver = Required(ini, "driver", where).toUpper();
   if (s.Driver == "QSQLITE") {
@@ -103,10 +108,6 @@ DatabaseSettings ReadAlias(const QString& aliasesFile, const std::string& alias)
     s.File = QDir::cleanPath(info.absoluteDir().absoluteFilePath(QDir::fromNativeSeparators(file)));
   } else if (s.Driver == "QPSQL") {
     s.ConnectOptions = Entry(ini, "connect_options");
-    if (ini.count("password") || NamesPassword(s.ConnectOptions)) {
-      Fail(where +
-           ": passwords are not read from the aliases file; put them in ~/.pgpass or PGPASSFILE");
-    }
     s.Host = Entry(ini, "host");
     s.DatabaseName = Required(ini, "database", where);
     s.User = Entry(ini, "user");

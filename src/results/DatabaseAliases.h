@@ -21,9 +21,9 @@
 //   connect_options=sslmode=require
 //
 // A relative SQLite file is relative to the aliases file's folder; the file
-// must exist. PostgreSQL passwords are never kept here (neither as password=
-// nor inside connect_options, both refused): libpq reads them from
-// ~/.pgpass, PGPASSFILE or a service file. With no aliases file at all, every
+// must exist. Passwords are never kept here, for any driver (neither as
+// password= nor inside connect_options, both refused): libpq reads PostgreSQL's
+// from ~/.pgpass, PGPASSFILE or a service file. With no aliases file at all, every
 // alias means the embedded default: the SQLite file
 // $XDG_DATA_HOME/vyn708k/<alias>.sqlite (~/.local/share when unset), created
 // with the results tables when it does not exist.

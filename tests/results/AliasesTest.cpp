@@ -113,12 +113,6 @@ TEST_F(Aliases, AliasesTheEngineCannotUseMakeTheProbeFail) {
       {"file missing", "[VYN_708K_Log]\ndriver=QSQLITE\nfile=absent.sqlite\n", false},
       {"no file given", "[VYN_708K_Log]\ndriver=QSQLITE\n", true},
       {"unknown driver", "[VYN_708K_Log]\ndriver=QODBC\nfile=a.sqlite\n", true},
-      {"password kept",
-       "[VYN_708K_Log]\ndriver=QPSQL\nhost=127.0.0.1\ndatabase=r\nuser=u\npassword=secret\n", true},
-      {"password in the driver's options",
-       "[VYN_708K_Log]\ndriver=QPSQL\nhost=127.0.0.1\ndatabase=r\nconnect_options=sslmode=disable "
-       "PassWord=secret\n",
-       true},
       {"bad port", "[VYN_708K_Log]\ndriver=QPSQL\nhost=127.0.0.1\nport=70000\ndatabase=r\n", true},
       {"nothing listening", "[VYN_708K_Log]\ndriver=QPSQL\nhost=127.0.0.1\nport=1\ndatabase=r\n",
        false},
@@ -142,6 +136,47 @@ TEST_F(Aliases, AliasesTheEngineCannotUseMakeTheProbeFail) {
   EXPECT_EQ(QDir(Path("named")).entryList(QDir::Files), QStringList{})
       << "no database file was made";
   EXPECT_FALSE(QFile::exists(Path("data/vyn708k/VYN_708K_Log.sqlite")));
+  EXPECT_TRUE(results_.Messages.empty());
+}
+
+// A password never belongs in the aliases file, whatever the driver: the same
+// refusal for an SQLite alias whose database is there and usable.
+TEST_F(Aliases, PasswordInTheAliasesFileIsRefusedForEveryDriver) {
+  const QString aliases = Path("named/databases.ini");
+  ScopedEnv named("VYN708K_DATABASES", aliases);
+  WriteText(aliases, "[VYN_708K_Log]\ndriver=QSQLITE\nfile=station.sqlite\n");
+  std::vector<QString> schema;
+  for (const auto& s : ResultsSchemaStatements()) schema.push_back(QString::fromStdString(s));
+  QuerySqlite(Path("named/station.sqlite"), schema);
+  ASSERT_TRUE(results_.Module.ProbeResultsDatabase()) << "the SQLite alias itself is usable";
+
+  const std::pair<const char*, QByteArray> cases[] = {
+      {"PostgreSQL, password kept",
+       "[VYN_708K_Log]\ndriver=QPSQL\nhost=127.0.0.1\ndatabase=r\nuser=u\npassword=secret\n"},
+      {"PostgreSQL, password in the driver's options",
+       "[VYN_708K_Log]\ndriver=QPSQL\nhost=127.0.0.1\ndatabase=r\nconnect_options=sslmode=disable "
+       "PassWord=secret\n"},
+      {"SQLite, password kept",
+       "[VYN_708K_Log]\ndriver=QSQLITE\nfile=station.sqlite\npassword=secret\n"},
+      {"SQLite, empty password",
+       "[VYN_708K_Log]\ndriver=QSQLITE\nfile=station.sqlite\nPassword=\n"},
+      {"SQLite, password in the driver's options",
+       "[VYN_708K_Log]\ndriver=QSQLITE\nfile=station.sqlite\nconnect_options=password=secret\n"},
+  };
+  const std::string refusal =
+      aliases.toStdString() +
+      " [VYN_708K_Log]: passwords are not read from the aliases file; put them in ~/.pgpass or "
+      "PGPASSFILE";
+  for (const auto& [name, text] : cases) {
+    WriteText(aliases, text);
+    try {
+      ReadAlias(aliases, ResultsDatabaseName);
+      ADD_FAILURE() << name << ": taken";
+    } catch (const EDatabaseError& error) {
+      EXPECT_EQ(error.what(), refusal) << name;
+    }
+    EXPECT_FALSE(results_.Module.ProbeResultsDatabase()) << name;
+  }
   EXPECT_TRUE(results_.Messages.empty());
 }
 
