@@ -16,6 +16,9 @@ namespace {
 
 constexpr int SqliteBusyTimeoutMs = 10'000;  // another station's write in progress
 constexpr int PostgresConnectTimeoutS = 10;
+// Every statement of a PostgreSQL session, and every lock it waits for (a table
+// that another session has locked), ends within the same bound.
+constexpr int PostgresStatementTimeoutMs = 10'000;
 
 [[noreturn]] void Fail(const QString& text) { throw EDatabaseError(text.toStdString()); }
 
@@ -34,6 +37,17 @@ void Configure(QSqlDatabase& db, const DatabaseSettings& s) {
     if (!s.ConnectOptions.isEmpty()) options += ';' + s.ConnectOptions;
     db.setConnectOptions(options);
   }
+}
+
+// Applies the session's own settings once the connection is open; "" or the error.
+QString StartSession(QSqlDatabase& db, const DatabaseSettings& s) {
+  if (s.Driver != "QPSQL") return {};
+  QSqlQuery query(db);
+  const QString bound = QString::number(PostgresStatementTimeoutMs);
+  for (const char* setting : {"statement_timeout", "lock_timeout"}) {
+    if (!query.exec(QString("SET %1 = %2").arg(setting, bound))) return query.lastError().text();
+  }
+  return {};
 }
 
 }  // namespace
@@ -76,7 +90,12 @@ void TDatabase::Connect() {
       error = "the database driver " + settings.Driver + " is not available";
     } else {
       Configure(db, settings);
-      if (!db.open()) error = db.lastError().text();
+      if (!db.open()) {
+        error = db.lastError().text();
+      } else {
+        error = StartSession(db, settings);
+        if (!error.isEmpty()) db.close();
+      }
     }
   }
   if (!error.isEmpty()) {

@@ -3,7 +3,9 @@
 // found by its alias and connected or disconnected by setting its state, and
 // table components opened and closed by setting theirs, which append one row,
 // set its columns by name (without regard to case) and post it in one
-// statement. Every failure is raised as EDatabaseError.
+// statement. Every failure is raised as EDatabaseError. No wait is unbounded:
+// a connect, a statement or a lock that another session holds ends within
+// 10 s, on SQLite (its busy wait) and on PostgreSQL (the session's timeouts).
 #include <QString>
 #include <QVariant>
 #include <stdexcept>

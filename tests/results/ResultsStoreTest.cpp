@@ -247,5 +247,60 @@ INSTANTIATE_TEST_SUITE_P(Backends, ResultsStore,
                          ::testing::Values(Backend::SQLite, Backend::PostgreSQL),
                          [](const auto& info) { return BackendName(info.param); });
 
+// Another session holding a lock on a results table: the probe and the save
+// wait for it only so long, fail as any failed save does, and work once the
+// lock is gone.
+struct LockCase {
+  const char* Name;
+  const char* Mode;
+  bool ProbeWaits;  // the probe's read needs a lock that this one excludes
+};
+
+void PrintTo(const LockCase& c, std::ostream* os) { *os << c.Name; }
+
+const LockCase LockCases[] = {
+    {"AccessExclusive", "ACCESS EXCLUSIVE", true},
+    {"ShareAsACreateIndexTakes", "SHARE", false},
+};
+
+class LockedTable : public ::testing::TestWithParam<LockCase> {
+ protected:
+  void SetUp() override {
+    if (const auto reason = TestStore::Unavailable(Backend::PostgreSQL); !reason.empty())
+      GTEST_SKIP() << reason;
+    store_ = TestStore::Make(Backend::PostgreSQL);
+    aliases_ = std::make_unique<ScopedEnv>("VYN708K_DATABASES", store_->AliasesFile());
+  }
+
+  std::unique_ptr<TestStore> store_;
+  std::unique_ptr<ScopedEnv> aliases_;
+  ResultsModuleForTest results_;
+};
+
+TEST_P(LockedTable, ProbeAndSaveGiveUpAndSucceedOnceTheLockIsGone) {
+  store_->CreateTables();
+  ExpectedRow expected;
+  auto record = results_.Adopt(AINKind().MakeFilled(expected));
+  // Held until the commit below; should the tool wait for ever, the server ends
+  // the holding session after a minute and the tool's statements then succeed.
+  store_->Exec("SET idle_in_transaction_session_timeout = '60s'");
+  store_->Exec("BEGIN");
+  store_->Exec(QString("LOCK TABLE \"VYN-708K-Log\" IN %1 MODE").arg(GetParam().Mode));
+
+  EXPECT_EQ(results_.Module.ProbeResultsDatabase(), !GetParam().ProbeWaits);
+  EXPECT_FALSE(record->SaveToDatabase());
+  EXPECT_EQ(results_.Messages, DatabaseMessage);
+  EXPECT_FALSE(results_.Module.VYN_Database.Connected());
+
+  store_->Exec("COMMIT");
+  EXPECT_TRUE(store_->Rows(AINKind().Table).empty()) << "nothing of the failed save";
+  EXPECT_TRUE(results_.Module.ProbeResultsDatabase());
+  EXPECT_TRUE(record->SaveToDatabase());
+  EXPECT_EQ(store_->Rows(AINKind().Table).size(), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Locks, LockedTable, ::testing::ValuesIn(LockCases),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
 }  // namespace
 }  // namespace vyn::test
