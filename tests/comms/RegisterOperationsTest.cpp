@@ -8,7 +8,7 @@
 #include <functional>
 #include <thread>
 
-#include "ModuleSimulator.h"
+#include "SimulatedModule.h"
 #include "TestLink.h"
 #include "comms/VYN_Modbus.h"
 #include "module/RegisterMap.h"
@@ -21,17 +21,14 @@ using vyntest::LinkTo;
 class RegisterOperations : public testing::Test {
  protected:
   void SetUp() override { Start(ModuleTypeDIO); }
-  void TearDown() override { sim->stop(); }
 
   void Start(uint16_t moduleType, unsigned pacingBaud = 0, vynsim::LineSettings line = {}) {
-    vynsim::SimulatorOptions options;
-    options.moduleType = moduleType;
+    vynsim::SimulatorOptions options = vyn::test::ModuleOptions(moduleType, 100, line);
     options.pacingBaud = pacingBaud;
-    options.line = line;
-    options.linkPath = vyntest::TempPath("module");
-    sim = std::make_unique<vynsim::ModuleSimulator>(options);
-    sim->start();
-    link = LinkTo(sim->devicePath());
+    module.reset();
+    module = std::make_unique<vyn::test::SimulatedModule>(options);
+    sim = &module->sim;
+    link = LinkTo(module->Device());
   }
 
   std::vector<uint8_t> FunctionsSent() const {
@@ -47,7 +44,8 @@ class RegisterOperations : public testing::Test {
     sim->setFault(fault);
   }
 
-  std::unique_ptr<vynsim::ModuleSimulator> sim;
+  std::unique_ptr<vyn::test::SimulatedModule> module;
+  vynsim::ModuleSimulator* sim = nullptr;
   ModuleLink link;
 };
 

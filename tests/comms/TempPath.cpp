@@ -1,18 +1,18 @@
-#include <unistd.h>
-
-#include <atomic>
-#include <cstdlib>
+#include <memory>
 #include <string>
+#include <vector>
 
+#include "TempDir.h"
 #include "TestLink.h"
 
 namespace vyntest {
 
+// The scratch folders live until the test program ends, each path in a folder of its
+// own, so that no two paths of a run meet.
 std::string TempPath(const std::string& stem) {
-  static std::atomic<int> serial{0};
-  const char* folder = std::getenv("TMPDIR");
-  return std::string(folder && *folder ? folder : "/tmp") + "/vyn708k-" + stem + "-" +
-         std::to_string(getpid()) + "-" + std::to_string(serial++);
+  static std::vector<std::unique_ptr<vyn::test::TempDir>> folders;
+  folders.push_back(std::make_unique<vyn::test::TempDir>("vyn708k-" + stem));
+  return folders.back()->File(stem);
 }
 
 }  // namespace vyntest

@@ -25,7 +25,8 @@ inline vyn::ModuleLink LinkTo(const std::string& device, uint8_t slave = 100) {
   return link;
 }
 
-// A unique path under the temporary folder (the file is not created).
+// A path in a scratch folder of the test's own (the file is not created); the folder
+// goes when the test ends.
 std::string TempPath(const std::string& stem);
 
 }  // namespace vyntest

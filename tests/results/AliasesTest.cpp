@@ -5,9 +5,9 @@
 #include <QFile>
 #include <QSqlDatabase>
 #include <QSqlQuery>
-#include <QTemporaryDir>
 #include <QUuid>
 
+#include "TempDir.h"
 #include "TestStore.h"
 #include "module/Messages.h"
 #include "results/DatabaseAliases.h"
@@ -48,13 +48,15 @@ int RowCount(const QString& file, const QString& table) {
 
 class Aliases : public ::testing::Test {
  protected:
-  QString Path(const QString& relative) const { return dir_.filePath(relative); }
+  QString Path(const QString& relative) const {
+    return QString::fromStdString(dir_.File(relative.toStdString()));
+  }
 
   // Characters that must survive the file name's way into an SQLite URI.
-  QTemporaryDir dir_{QDir::tempPath() + "/results 50% #?-XXXXXX"};
-  ScopedEnv home_{"HOME", dir_.filePath("home")};
-  ScopedEnv config_{"XDG_CONFIG_HOME", dir_.filePath("config")};
-  ScopedEnv data_{"XDG_DATA_HOME", dir_.filePath("data")};
+  TempDir dir_{"results 50% #?"};
+  ScopedEnv home_{"HOME", Path("home")};
+  ScopedEnv config_{"XDG_CONFIG_HOME", Path("config")};
+  ScopedEnv data_{"XDG_DATA_HOME", Path("data")};
   ScopedEnv named_{"VYN708K_DATABASES", QString()};
   ResultsModuleForTest results_;
 };

@@ -46,7 +46,7 @@ int DeadPort() {
 
 class SqliteStore : public TestStore {
  public:
-  SqliteStore() : file_(dir_.filePath("results.sqlite")) { WriteAliases(true); }
+  SqliteStore() : file_(FileInDir("results.sqlite")) { WriteAliases(true); }
 
   void SetReachable(bool reachable) override {
     // The tool opens an aliased file only when it exists: move it away and back.
@@ -154,7 +154,7 @@ std::unique_ptr<TestStore> TestStore::Make(Backend backend) {
 }
 
 TestStore::TestStore()
-    : aliasesFile_(dir_.filePath("databases.ini")),
+    : aliasesFile_(FileInDir("databases.ini")),
       connection_("test_store_" + QUuid::createUuid().toString(QUuid::Id128)) {}
 
 TestStore::~TestStore() {

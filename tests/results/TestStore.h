@@ -5,12 +5,12 @@
 #include <QSqlDatabase>
 #include <QSqlRecord>
 #include <QString>
-#include <QTemporaryDir>
 #include <memory>
 #include <ostream>
 #include <string>
 #include <vector>
 
+#include "TempDir.h"
 #include "module/Messages.h"
 #include "results/VYN_Database.h"
 
@@ -56,7 +56,8 @@ class TestStore {
   virtual QSqlDatabase OpenAdmin() = 0;
   QSqlDatabase Admin();
 
-  QTemporaryDir dir_;
+  TempDir dir_{"vyn708k-store"};
+  QString FileInDir(const char* name) const { return QString::fromStdString(dir_.File(name)); }
   QString aliasesFile_;
   QString connection_;
 };

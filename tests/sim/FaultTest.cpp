@@ -184,7 +184,7 @@ TEST_F(RawLineTest, EchoFaultsAlterOnlyTheEchoOfWriteAnswers) {
       {"a read is left alone", Fault::EchoAddress, {100, 4, 0, 194, 0, 1}, {100, 4, 2, 0x01, 0x01}},
   };
   close(fd);  // a digital I/O module, which has coils
-  sim.reset();
+  module.reset();
   startSimulator(optionsFor(vyn::ModuleTypeDIO));
   master.reset();
   fd = open(sim->devicePath().c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK);

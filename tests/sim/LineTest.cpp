@@ -7,7 +7,9 @@
 #include <csignal>
 #include <cstdio>
 #include <filesystem>
+#include <string>
 #include <thread>
+#include <vector>
 
 #include "SimTestSupport.h"
 #include "module/RegisterMap.h"
@@ -20,7 +22,7 @@ using Clock = std::chrono::steady_clock;
 
 TEST(SimulatorLine, LinkPointsAtThePtyAndGoesOnStop) {
   TempDir dir;
-  const std::string link = dir.file("module");
+  const std::string link = dir.File("module");
   {
     ModuleSimulator sim(optionsFor(vyn::ModuleTypeDIO, link));
     sim.start();
@@ -36,7 +38,7 @@ TEST(SimulatorLine, LinkPointsAtThePtyAndGoesOnStop) {
 
 TEST(SimulatorLine, LinkPathHoldingAnotherFileIsRefused) {
   TempDir dir;
-  const std::string path = dir.file("plain");
+  const std::string path = dir.File("plain");
   std::fclose(std::fopen(path.c_str(), "w"));
   EXPECT_THROW(ModuleSimulator(optionsFor(vyn::ModuleTypeAIN, path)), std::exception);
   EXPECT_TRUE(fs::is_regular_file(path));
@@ -47,9 +49,8 @@ TEST(SimulatorLine, UnknownModuleTypeIsRefused) {
 }
 
 TEST(SimulatorLine, ServesAcrossManyPortCycles) {
-  TempDir dir;
-  ModuleSimulator sim(optionsFor(vyn::ModuleTypeAOT, dir.file("module")));
-  sim.start();
+  vyn::test::SimulatedModule module(vyn::ModuleTypeAOT);
+  ModuleSimulator& sim = module.sim;
   for (int cycle = 0; cycle < 5; ++cycle) {
     Master m = connectMaster(sim.devicePath());
     uint16_t v = 0;
@@ -60,9 +61,8 @@ TEST(SimulatorLine, ServesAcrossManyPortCycles) {
 }
 
 TEST(SimulatorLine, StopEndsPromptlyEvenInsideALateAnswer) {
-  TempDir dir;
-  ModuleSimulator sim(optionsFor(vyn::ModuleTypeAIN, dir.file("module")));
-  sim.start();
+  vyn::test::SimulatedModule module(vyn::ModuleTypeAIN);
+  ModuleSimulator& sim = module.sim;
   sim.setFault({Fault::Late, 0x02, 60000});
   Master m = connectMaster(sim.devicePath(), 100, 100);
   uint16_t v = 0;
@@ -73,9 +73,8 @@ TEST(SimulatorLine, StopEndsPromptlyEvenInsideALateAnswer) {
 }
 
 TEST(SimulatorLine, PacedAnswerTakesTheWireTime) {
-  TempDir dir;
-  ModuleSimulator sim(optionsFor(vyn::ModuleTypeAIN, dir.file("module"), 1200));
-  sim.start();
+  vyn::test::SimulatedModule module(optionsFor(vyn::ModuleTypeAIN, {}, 1200));
+  ModuleSimulator& sim = module.sim;
   Master m = connectMaster(sim.devicePath(), 100, 2000);
   std::vector<uint16_t> v(8);
   const auto before = Clock::now();
@@ -85,49 +84,77 @@ TEST(SimulatorLine, PacedAnswerTakesTheWireTime) {
 }
 
 #ifdef VYN708K_SIM_PROGRAM
-// The program as a child: first line the device, commands on stdin, and the
-// end of stdin ends it and removes the link.
+// The simulator program as a child, with a pipe to its stdin (or /dev/null) and
+// one from its stdout.
+struct SimulatorProgram {
+  pid_t pid = -1;
+  int input = -1;  // closed at once when the child reads /dev/null
+  FILE* output = nullptr;
+
+  SimulatorProgram(std::vector<std::string> args, bool devNullInput) {
+    int toChild[2], fromChild[2];
+    if (pipe(toChild) != 0 || pipe(fromChild) != 0) throw std::runtime_error("pipe failed");
+    pid = fork();
+    if (pid < 0) throw std::runtime_error("fork failed");
+    if (pid == 0) {
+      dup2(devNullInput ? open("/dev/null", O_RDONLY) : toChild[0], STDIN_FILENO);
+      dup2(fromChild[1], STDOUT_FILENO);
+      close(toChild[1]);
+      close(fromChild[0]);
+      std::vector<char*> argv{const_cast<char*>("vyn708k-sim")};
+      for (std::string& arg : args) argv.push_back(arg.data());
+      argv.push_back(nullptr);
+      execv(VYN708K_SIM_PROGRAM, argv.data());
+      _exit(127);
+    }
+    close(toChild[0]);
+    close(fromChild[1]);
+    input = toChild[1];
+    output = fdopen(fromChild[0], "r");
+  }
+  ~SimulatorProgram() {
+    if (input >= 0) close(input);
+    if (output != nullptr) std::fclose(output);
+  }
+
+  std::string ReadLine() {
+    char line[512] = {};
+    return std::fgets(line, sizeof line, output) != nullptr ? line : "";
+  }
+  void CloseInput() {
+    close(input);
+    input = -1;
+  }
+  // Waits for the child; true when it ended with status 0.
+  bool EndedWell() {
+    int status = 0;
+    return waitpid(pid, &status, 0) == pid && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+  }
+};
+
+uint16_t TypeWordAt(const std::string& link, int slave = 100) {
+  Master m = connectMaster(link, slave);
+  uint16_t v = 0;
+  EXPECT_EQ(modbus_read_input_registers(m.get(), vyn::RegModuleType - 1, 1, &v), 1);
+  return v;
+}
+
+// The first line is the device, commands come on stdin, and the end of stdin ends
+// the program and removes the link.
 TEST(SimulatorProgram, ServesTakesCommandsAndEndsWithStdin) {
   TempDir dir;
-  const std::string link = dir.file("module");
-  int toChild[2], fromChild[2];
-  ASSERT_EQ(pipe(toChild), 0);
-  ASSERT_EQ(pipe(fromChild), 0);
-  const pid_t pid = fork();
-  ASSERT_GE(pid, 0);
-  if (pid == 0) {
-    dup2(toChild[0], STDIN_FILENO);
-    dup2(fromChild[1], STDOUT_FILENO);
-    close(toChild[1]);
-    close(fromChild[0]);
-    execl(VYN708K_SIM_PROGRAM, "vyn708k-sim", "--type", "0101", "--address", "17", "--link",
-          link.c_str(), static_cast<char*>(nullptr));
-    _exit(127);
-  }
-  close(toChild[0]);
-  close(fromChild[1]);
-  FILE* out = fdopen(fromChild[0], "r");
-  char line[512] = {};
-  ASSERT_NE(std::fgets(line, sizeof line, out), nullptr);
-  EXPECT_EQ(std::string(line), link + "\n");
+  const std::string link = dir.File("module");
+  SimulatorProgram program({"--type", "0101", "--address", "17", "--link", link}, false);
+  EXPECT_EQ(program.ReadLine(), link + "\n");
 
   const std::string command = "type 0401\n";
-  ASSERT_EQ(write(toChild[1], command.data(), command.size()),
+  ASSERT_EQ(write(program.input, command.data(), command.size()),
             static_cast<ssize_t>(command.size()));
-  ASSERT_NE(std::fgets(line, sizeof line, out), nullptr);
-  EXPECT_EQ(std::string(line), "ok\n");
-  {
-    Master m = connectMaster(link, 17);
-    uint16_t v = 0;
-    ASSERT_EQ(modbus_read_input_registers(m.get(), vyn::RegModuleType - 1, 1, &v), 1);
-    EXPECT_EQ(v, 0x0401);
-  }
-  close(toChild[1]);
-  int status = 0;
-  ASSERT_EQ(waitpid(pid, &status, 0), pid);
-  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  EXPECT_EQ(program.ReadLine(), "ok\n");
+  EXPECT_EQ(TypeWordAt(link, 17), 0x0401);
+  program.CloseInput();
+  EXPECT_TRUE(program.EndedWell());
   EXPECT_FALSE(fs::exists(fs::symlink_status(link)));
-  std::fclose(out);
 }
 
 // Without commands to read (--no-commands, or stdin that is not a pipe, as a
@@ -136,40 +163,20 @@ TEST(SimulatorProgram, ServesUntilATerminationSignalWithoutCommands) {
   for (bool devNullInput : {false, true}) {
     SCOPED_TRACE(devNullInput ? "stdin /dev/null" : "--no-commands");
     TempDir dir;
-    const std::string link = dir.file("module");
-    int toChild[2], fromChild[2];
-    ASSERT_EQ(pipe(toChild), 0);
-    ASSERT_EQ(pipe(fromChild), 0);
-    const pid_t pid = fork();
-    ASSERT_GE(pid, 0);
-    if (pid == 0) {
-      dup2(devNullInput ? open("/dev/null", O_RDONLY) : toChild[0], STDIN_FILENO);
-      dup2(fromChild[1], STDOUT_FILENO);
-      close(toChild[1]);
-      close(fromChild[0]);
-      const char* flag = devNullInput ? "--type" : "--no-commands";
-      const char* flagValue = devNullInput ? "0201" : nullptr;
-      execl(VYN708K_SIM_PROGRAM, "vyn708k-sim", "--link", link.c_str(), flag, flagValue,
-            static_cast<char*>(nullptr));
-      _exit(127);
+    const std::string link = dir.File("module");
+    std::vector<std::string> args{"--link", link};
+    if (devNullInput) {
+      args.insert(args.end(), {"--type", "0201"});
+    } else {
+      args.push_back("--no-commands");
     }
-    close(toChild[0]);
-    close(toChild[1]);  // the end of a command pipe must not stop it here
-    close(fromChild[1]);
-    FILE* out = fdopen(fromChild[0], "r");
-    char line[512] = {};
-    ASSERT_NE(std::fgets(line, sizeof line, out), nullptr);
-    {
-      Master m = connectMaster(link);
-      uint16_t v = 0;
-      EXPECT_EQ(modbus_read_input_registers(m.get(), vyn::RegModuleType - 1, 1, &v), 1);
-    }
-    kill(pid, SIGTERM);
-    int status = 0;
-    ASSERT_EQ(waitpid(pid, &status, 0), pid);
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    SimulatorProgram program(args, devNullInput);
+    program.CloseInput();  // the end of a command pipe must not stop it here
+    EXPECT_FALSE(program.ReadLine().empty());
+    EXPECT_NE(TypeWordAt(link), 0);
+    kill(program.pid, SIGTERM);
+    EXPECT_TRUE(program.EndedWell());
     EXPECT_FALSE(fs::exists(fs::symlink_status(link)));
-    std::fclose(out);
   }
 }
 #endif

@@ -1,32 +1,19 @@
 #pragma once
-// Shared pieces of the simulator tests: a unique link path per test and a
-// Modbus RTU master from libmodbus, a peer written elsewhere.
+// Shared pieces of the simulator tests: a Modbus RTU master from libmodbus, a peer
+// written elsewhere, on a simulated module of the shared test support.
 #include <gtest/gtest.h>
 #include <modbus/modbus.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <memory>
 #include <string>
 
 #include "ModuleSimulator.h"
+#include "SimulatedModule.h"
+#include "TempDir.h"
 
 namespace vynsim::test {
 
-// A fresh directory for one test, removed at its end.
-class TempDir {
- public:
-  TempDir() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "vynsim-XXXXXX").string();
-    if (!mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
-    path_ = pattern;
-  }
-  ~TempDir() { std::filesystem::remove_all(path_); }
-  std::string file(const std::string& name) const { return (path_ / name).string(); }
-
- private:
-  std::filesystem::path path_;
-};
+using vyn::test::TempDir;
 
 struct ModbusDeleter {
   void operator()(modbus_t* ctx) const {
@@ -60,9 +47,8 @@ inline SimulatorOptions optionsFor(uint16_t moduleType, std::string linkPath = {
 class SimulatorTest : public ::testing::Test {
  protected:
   void startSimulator(SimulatorOptions options = {}) {
-    options.linkPath = dir.file("module");
-    sim = std::make_unique<ModuleSimulator>(options);
-    sim->start();
+    module = std::make_unique<vyn::test::SimulatedModule>(options);
+    sim = &module->sim;
     master = connectMaster(sim->devicePath(), options.slaveAddress);
   }
 
@@ -81,8 +67,8 @@ class SimulatorTest : public ::testing::Test {
     EXPECT_EQ(modbus_write_register(master.get(), number - 1, value), 1) << "holding " << number;
   }
 
-  TempDir dir;
-  std::unique_ptr<ModuleSimulator> sim;
+  std::unique_ptr<vyn::test::SimulatedModule> module;
+  ModuleSimulator* sim = nullptr;
   Master master;
 };
 
