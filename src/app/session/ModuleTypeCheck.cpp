@@ -20,9 +20,11 @@ bool CheckModuleType(ModuleSession& session, TStatusPanel& panel, bool loud) {
   return false;
 }
 
-void RefreshStatusPanel(ModuleSession& session, TStatusPanel& panel) {
+bool RefreshStatusPanel(ModuleSession& session, TStatusPanel& panel) {
   BusyCursor busy;
-  if (CheckModuleType(session, panel, true)) ShowModuleIdentity(session, panel);
+  if (!CheckModuleType(session, panel, true)) return false;
+  ShowModuleIdentity(session, panel);
+  return true;
 }
 
 }  // namespace vyn

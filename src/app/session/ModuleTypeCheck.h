@@ -11,7 +11,8 @@ namespace vyn {
 // Loud adds a message box. A port that cannot be opened raises.
 bool CheckModuleType(ModuleSession& session, TStatusPanel& panel, bool loud);
 
-// With the busy cursor: the loud type check, then the module's identity.
-void RefreshStatusPanel(ModuleSession& session, TStatusPanel& panel);
+// With the busy cursor: the loud type check, then the module's identity. True when the
+// check passed and the panel shows the module again.
+bool RefreshStatusPanel(ModuleSession& session, TStatusPanel& panel);
 
 }  // namespace vyn

@@ -6,7 +6,13 @@
 #include <QPushButton>
 #include <QTableWidget>
 
+#include "app/common/BusyCursor.h"
+#include "app/common/EventHandlers.h"
 #include "app/session/SheetContext.h"
+#include "app/sheets/results/ResultsGathering.h"
+#include "app/window/ProgramWindows.h"
+#include "module/Messages.h"
+#include "results/VYN_Database.h"
 
 namespace vyn {
 namespace names {
@@ -70,6 +76,47 @@ Control* FindOptional(const QWidget* sheet, const char* name) {
   return name ? FindControl<Control>(sheet, name) : nullptr;
 }
 
+// Every box of the "ALL" box's row takes its tick, channel 1 first.
+void SetPassFailColumn(const ResultsSheetControls& sheet, const QObject* sender) {
+  for (std::size_t row = 0; row < sheet.PassAllBoxes.size(); ++row) {
+    const QCheckBox* all = sheet.PassAllBoxes[row];
+    if (all != sender) continue;
+    for (QCheckBox* box : sheet.PassBoxes.at(row)) box->setChecked(all->isChecked());
+    return;
+  }
+}
+
+// The Save of a results sheet: with the busy cursor, the sheet's gathering steps in
+// order and then the record's append; the confirmation once the row is in. A gathering
+// step that fails has said why, and nothing is appended.
+template <class Record, class Gathering>
+void SaveResults(Record* record, Gathering gather) {
+  if (record == nullptr) {
+    ShowMessage(NoResultsRecordMessage);
+    return;
+  }
+  bool saved = false;
+  {
+    BusyCursor busy;
+    saved = gather(*record) && record->SaveToDatabase();
+  }
+  if (saved) ShowMessage("Results saved to database");
+}
+
+// An analog sheet's Save: the identity is the panel's as it stood before the Save; the
+// configuration texts are those that the refresh at its end shows.
+template <class Record>
+void SaveAnalogResults(TSheetContext& context, const ResultsSheetControls& sheet, Record* record,
+                       bool (*collectTestResults)(const ResultsSheetControls&, ModuleLink&,
+                                                  Record&)) {
+  SaveResults(record, [&](Record& gathered) {
+    ModuleLink& link = context.Session.Link;
+    CollectHeaderAndDigitalResults(sheet, context.Panel, gathered);
+    return CollectPulseOutputResults(sheet, link, gathered) &&
+           collectTestResults(sheet, link, gathered) && CollectConfiguration(context, gathered);
+  });
+}
+
 }  // namespace
 
 ResultsSheetControls::ResultsSheetControls(const QWidget* sheet, const ResultsSheetDesign& design)
@@ -89,11 +136,66 @@ TResultsSheets::TResultsSheets(QWidget* dioResultsSheet, QWidget* ainResultsShee
       context_(context),
       windows_(windows) {
   for (int kind = 0; kind < ModuleKindCount; ++kind) SetTodaysDate(kind);
+  ConnectEvents();
+}
+
+void TResultsSheets::ConnectEvents() {
+  const struct {
+    const ResultsSheetControls& sheet;
+    void (TResultsSheets::*setColumn)(const QObject*);
+  } allBoxes[] = {
+      {DIOResults, &TResultsSheets::SetDIOPassFailColumn},
+      {AINResults, &TResultsSheets::SetAINPassFailColumn},
+      {AOTResults, &TResultsSheets::SetAOTPassFailColumn},
+  };
+  for (const auto& [sheet, setColumn] : allBoxes) {
+    for (QCheckBox* box : sheet.PassAllBoxes)
+      OnEvent(box, &QCheckBox::toggled, [this, setColumn, box] { (this->*setColumn)(box); });
+  }
+  OnEvent(DIOResults.SaveButton, &QPushButton::clicked, [this] { Button1Click(); });
+  OnEvent(AINResults.SaveButton, &QPushButton::clicked, [this] { k(); });
+  OnEvent(AOTResults.SaveButton, &QPushButton::clicked, [this] { Button_DBResultsSaveClick(); });
+  OnEvent(AINResults.TestButton, &QPushButton::clicked, [this] { AINResultsTestButtonClick(); });
+  OnEvent(AOTResults.TestButton, &QPushButton::clicked, [this] { AOTResultsTestButtonClick(); });
 }
 
 void TResultsSheets::SetTodaysDate(int kind) {
   OfKind(kind).DateBox->setDate(QDate::currentDate());
 }
+
+void TResultsSheets::SetDIOPassFailColumn(const QObject* sender) {
+  SetPassFailColumn(DIOResults, sender);
+}
+void TResultsSheets::SetAINPassFailColumn(const QObject* sender) {
+  SetPassFailColumn(AINResults, sender);
+}
+void TResultsSheets::SetAOTPassFailColumn(const QObject* sender) {
+  SetPassFailColumn(AOTResults, sender);
+}
+
+void TResultsSheets::SaveDIOResults() {
+  SaveResults(context_.Results.DIORecord.get(), [this](TDIOConfigRecord& record) {
+    CollectHeaderAndDigitalResults(DIOResults, context_.Panel, record);
+    CollectDIOPulseInputResults(DIOResults, context_.Settings, record);
+    return CollectPulseOutputResults(DIOResults, context_.Session.Link, record);
+  });
+}
+
+void TResultsSheets::SaveAINResults() {
+  SaveAnalogResults(context_, AINResults, context_.Results.AINRecord.get(),
+                    CollectAINAnalogTestResults);
+}
+
+void TResultsSheets::SaveAOTResults() {
+  SaveAnalogResults(context_, AOTResults, context_.Results.AOTRecord.get(),
+                    CollectAOTAnalogTestResults);
+}
+
+void TResultsSheets::Button1Click() { SaveDIOResults(); }
+void TResultsSheets::k() { SaveAINResults(); }
+void TResultsSheets::Button_DBResultsSaveClick() { SaveAOTResults(); }
+void TResultsSheets::AINResultsTestButtonClick() { windows_.TestAINsForm.exec(); }
+void TResultsSheets::AOTResultsTestButtonClick() { windows_.TestAOTsForm.exec(); }
 
 ResultsSheetControls& TResultsSheets::OfKind(int kind) {
   switch (kind) {

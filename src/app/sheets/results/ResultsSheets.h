@@ -8,6 +8,7 @@
 #include "app/common/ControlLookup.h"
 
 class QDateEdit;
+class QObject;
 class QPushButton;
 class QTableWidget;
 
@@ -47,6 +48,9 @@ struct ResultsSheetControls {
   QTableWidget* ResultsGrid;  // nullptr on "DIO Results"
 };
 
+// The three results sheets: the "ALL" boxes, the test date, "Test Analogs" and the Save
+// of each sheet, which gathers the sheet's entries, the status panel's texts and what it
+// reads from the module into the record of its module type and appends it as one row.
 class TResultsSheets {
  public:
   TResultsSheets(QWidget* dioResultsSheet, QWidget* ainResultsSheet, QWidget* aotResultsSheet,
@@ -55,12 +59,33 @@ class TResultsSheets {
   // The results date of a module kind's sheet becomes today's date.
   void SetTodaysDate(int kind);
 
+  // An "ALL" box was clicked: every box of its row takes its tick. A sender that is no
+  // "ALL" box of the sheet changes nothing.
+  void SetDIOPassFailColumn(const QObject* sender);
+  void SetAINPassFailColumn(const QObject* sender);
+  void SetAOTPassFailColumn(const QObject* sender);
+
+  // The Save of each sheet. Without a record (no connect has opened the results
+  // database) it says so and reads and stores nothing; a failed read of the module, or
+  // a module that is gone or of another type at the status refresh, appends no row.
+  void SaveDIOResults();
+  void SaveAINResults();
+  void SaveAOTResults();
+
+  // Event handlers.
+  void Button1Click();               // "Save" on "DIO Results"
+  void k();                          // "Save" on "AIN Results" (AINResultsSaveDBBut)
+  void Button_DBResultsSaveClick();  // "Save" on "AOT Results"
+  void AINResultsTestButtonClick();  // "Test Analogs": the input test window, modal
+  void AOTResultsTestButtonClick();  // "Test Analogs": the output test window, modal
+
   ResultsSheetControls DIOResults;  // DIOPassBoxes, DIOPassAllBoxes, DIOResultsDateBox, ...
   ResultsSheetControls AINResults;  // AINPassBoxes, AINPassAllBoxes, AINResultsGrid, ...
   ResultsSheetControls AOTResults;  // AOTPassBoxes, AOTPassAllBoxes, AOTResultsGrid, ...
 
  private:
   ResultsSheetControls& OfKind(int kind);
+  void ConnectEvents();
   TSheetContext& context_;
   TProgramWindows& windows_;  // "Test Analogs" opens the test windows
 };
