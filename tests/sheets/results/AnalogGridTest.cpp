@@ -1,5 +1,6 @@
 // What an analog Save takes from its results grid: every empty cell becomes a blank on
-// the sheet, the test columns, and the kinds' verdicts, also at a second Save.
+// the sheet (the row captions stay), the test columns, and the kinds' verdicts, also at
+// a second Save.
 #include <gtest/gtest.h>
 
 #include <QPushButton>
@@ -20,8 +21,11 @@ TEST(AnalogGrid, AnEmptyGridIsNoTestAndBecomesBlanks) {
   ASSERT_EQ(station.recorder.messages, std::vector<std::string>{"Results saved to database"});
 
   for (int row = 0; row < 11; ++row)
-    for (int column = 0; column < 13; ++column)
+    for (int column = 1; column < 13; ++column)
       EXPECT_EQ(grid->item(row, column)->text(), " ") << row << "," << column;
+  EXPECT_EQ(grid->item(0, 0)->text(), "Type");
+  EXPECT_EQ(grid->item(9, 0)->text(), "AOT8");
+  EXPECT_EQ(grid->item(10, 0)->text(), " ");
   const TAOTConfigRecord& record = *station.form->DataModule_Results.AOTRecord;
   for (const TTestColumn& test : record.Test) {
     EXPECT_EQ(test.STIM, " ");

@@ -104,8 +104,13 @@ void BuildAINResultsSheet(QWidget* sheet) {
   BuildAnalogResultsSheet(sheet, names::AINResultsSheet);
 }
 
+// The output tests' grid names its rows from the start, as the input sheet's set-up
+// names those of its own grid, so that a technician can tell the channels apart.
 void BuildAOTResultsSheet(QWidget* sheet) {
   BuildAnalogResultsSheet(sheet, names::AOTResultsSheet);
+  auto* grid = sheet->findChild<QTableWidget*>(names::AOTResultsSheet.resultsGrid);
+  const QStringList captions = QStringList{"Type", "Stimulus"} + ChannelCaptions("AOT", 8);
+  for (int row = 0; row < captions.size(); ++row) grid->item(row, 0)->setText(captions[row]);
 }
 
 }  // namespace vyn
