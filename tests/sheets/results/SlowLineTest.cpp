@@ -13,8 +13,6 @@ namespace {
 using namespace test;
 
 TEST(SlowLine, TheStoredCalibrationOfAnInputModuleIsReadAt1200Baud) {
-  GTEST_SKIP() << "waits for the Modbus master to give a read the wire time of a long answer: "
-                  "at 1200 baud the 101-byte answer needs longer than the 815 ms a read may last";
   vynsim::SimulatorOptions options = ModuleOptions(ModuleTypeAIN, 100, {1200, 0, 1});
   options.pacingBaud = 1200;
   ResultsStation station(options, Backend::SQLite);
