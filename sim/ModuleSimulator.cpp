@@ -31,6 +31,14 @@ constexpr int BitsPerByteOnLine = 10;         // start bit, 8 data bits, stop bi
   throw std::system_error(errno, std::generic_category(), what);
 }
 
+// The fault as it applies to one request: none for a request outside its number.
+FaultSettings faultFor(const FaultSettings& fault, const LoggedRequest& request) {
+  if (fault.onlyNumber == 0 || fault.kind == Fault::StalledLine) return fault;
+  const int address = fault.onlyNumber - 1;
+  const bool touched = address >= request.address && address < request.address + request.count;
+  return touched ? fault : FaultSettings{};
+}
+
 }  // namespace
 
 struct ModuleSimulator::Impl {
@@ -174,7 +182,7 @@ void ModuleSimulator::Impl::serveOneRequest() {
     if (!toolLineMatches()) return;  // the module does not make out a frame at all
     log.push_back(logged);
     if (log.size() > MaxLoggedRequests) log.pop_front();
-    current = fault;
+    current = faultFor(fault, logged);
     if (current.kind == Fault::Silent) return;
     answer = buildAnswer(request, length, logged, current);
   }

@@ -43,6 +43,10 @@ struct FaultSettings {
   uint8_t exceptionCode = 0x02;
   int delayMs = 1200;
   int truncateBy = 2;
+  // When not 0, the fault touches only the requests whose items include this 1-based
+  // number (of any table); the others are answered as usual. A stalled line holds
+  // every answer regardless.
+  uint16_t onlyNumber = 0;
 };
 
 struct LoggedRequest {

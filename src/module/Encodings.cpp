@@ -37,6 +37,15 @@ uint16_t TimeUnitsFromSeconds(int seconds) {
   return static_cast<uint16_t>(std::max(units, 0.0));
 }
 
+int PickerSeconds(int millisecondsOfDay) {
+  return static_cast<int>(RoundHalfEven(millisecondsOfDay / 1000.0));
+}
+
+int ClampPickerMilliseconds(int millisecondsOfDay) {
+  constexpr int MaxPickerMilliseconds = MaxPickerSeconds * 1000;
+  return millisecondsOfDay - MaxPickerMilliseconds > 1 ? MaxPickerMilliseconds : millisecondsOfDay;
+}
+
 uint16_t BaudRateWord(std::string_view baudText) {
   const std::size_t kept = baudText.size() > 2 ? baudText.size() - 2 : 0;
   return static_cast<uint16_t>(ParseWholeNumber(baudText.substr(0, kept)));

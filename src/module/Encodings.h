@@ -23,6 +23,12 @@ constexpr int MaxPickerSeconds = 34 * 60 + 57;  // the longest whole-second time
 int SecondsFromTimeUnits(uint16_t units);
 uint16_t TimeUnitsFromSeconds(int seconds);  // above 65535 units gives $FFFF
 
+// A minutes-and-seconds picker's time of day, in milliseconds after midnight: the whole
+// seconds it stands for, and the time the picker is kept to (a time later than
+// MaxPickerSeconds by more than a millisecond becomes MaxPickerSeconds).
+int PickerSeconds(int millisecondsOfDay);
+int ClampPickerMilliseconds(int millisecondsOfDay);
+
 // Register 202: the baud rate / 100, read from the baud item's text without its last
 // two characters ("9600" gives 96, "115200" 1152). A text that leaves no whole number
 // raises the conversion error of ParseWholeNumber with the shortened text.

@@ -54,6 +54,27 @@ TEST(TimeUnits, SecondsAndUnitsOf32ms) {
   for (const auto& c : toSeconds) EXPECT_EQ(SecondsFromTimeUnits(c.units), c.seconds) << c.units;
 }
 
+TEST(TimeUnits, PickerTimesAndTheirClamp) {
+  const struct {
+    int ms;
+    int seconds;
+    int clamped;
+  } cases[] = {
+      {0, 0, 0},
+      {1500, 2, 1500},  // half a second: to the even neighbour
+      {2500, 2, 2500},
+      {MaxPickerSeconds * 1000, MaxPickerSeconds, MaxPickerSeconds * 1000},
+      {MaxPickerSeconds * 1000 + 1, MaxPickerSeconds, MaxPickerSeconds * 1000 + 1},
+      {MaxPickerSeconds * 1000 + 2, MaxPickerSeconds, MaxPickerSeconds * 1000},
+      {35 * 60 * 1000, 2100, MaxPickerSeconds * 1000},
+      {40 * 60 * 1000, 2400, MaxPickerSeconds * 1000},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(PickerSeconds(c.ms), c.seconds) << c.ms;
+    EXPECT_EQ(ClampPickerMilliseconds(c.ms), c.clamped) << c.ms;
+  }
+}
+
 TEST(ParityStopWord, PPSS) {
   EXPECT_EQ(ParityStopWord(0, 1), 0x0011);
   EXPECT_EQ(ParityStopWord(0, 2), 0x0022);

@@ -71,6 +71,25 @@ TEST_F(SimulatorTest, WriteRefusedOrUnheardIsNotTaken) {
   }
 }
 
+// A fault on one register number touches only the requests that include it.
+TEST_F(SimulatorTest, FaultOnOneNumberLeavesTheOtherRequestsAlone) {
+  startSimulator();
+  modbus_set_byte_timeout(master.get(), 0, 100000);
+  sim->setFault({.kind = Fault::Exception, .exceptionCode = 0x04, .onlyNumber = 203});
+  EXPECT_EQ(modbus_write_register(master.get(), vyn::RegBaudRate - 1, 192), 1);
+  EXPECT_EQ(modbus_write_register(master.get(), vyn::RegParityStop - 1, 0x2222), -1);
+  EXPECT_EQ(errno, EMBXSFAIL);
+  const uint16_t block[3] = {1, 2, 3};  // 202..204: includes 203
+  EXPECT_EQ(modbus_write_registers(master.get(), vyn::RegBaudRate - 1, 3, block), -1);
+  EXPECT_EQ(sim->holdingRegister(vyn::RegBaudRate), 192);
+  EXPECT_EQ(sim->holdingRegister(vyn::RegParityStop), 0x0011);
+
+  sim->setFault({.kind = Fault::Silent, .onlyNumber = vyn::RegModuleType});
+  uint16_t word = 0;
+  EXPECT_EQ(modbus_read_input_registers(master.get(), vyn::RegModuleType - 1, 1, &word), -1);
+  EXPECT_EQ(modbus_read_input_registers(master.get(), vyn::RegModuleType - 2, 1, &word), 1);
+}
+
 // Raw access to the line, for what a master library hides: the bytes and
 // their timing.
 class RawLineTest : public SimulatorTest {

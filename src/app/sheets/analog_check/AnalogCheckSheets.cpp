@@ -1,11 +1,19 @@
 #include "app/sheets/analog_check/AnalogCheckSheets.h"
 
+#include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTableWidget>
 
+#include "app/common/EventHandlers.h"
+#include "app/common/ValueRows.h"
 #include "app/session/SheetContext.h"
+#include "app/sheets/config/ConfigSheets.h"
+#include "app/sheets/pulse/PulseSheets.h"
 #include "app/sheets/results/ResultsSheets.h"
+#include "app/widgets/CheckSheetDigitalIO.h"
+#include "app/widgets/SheetWidgets.h"
 
 namespace vyn {
 namespace names {
@@ -54,23 +62,104 @@ TAnalogCheckSheets::TAnalogCheckSheets(QWidget* ainCheckSheet, QWidget* aotCheck
       context_(context),
       config_(config),
       pulse_(pulse),
-      results_(results) {}
+      results_(results) {
+  OnEvent(AINDigitalIO.EditBox, &QCheckBox::toggled,
+          [this] { EnableDigitalOutputEditing(AINDigitalIO); });
+  OnEvent(AOTDigitalIO.EditBox, &QCheckBox::toggled,
+          [this] { EnableDigitalOutputEditing(AOTDigitalIO); });
+  OnEvent(AINDigitalIO.SendButton, &QPushButton::clicked, [this] { SendAINDigitalOutputs(); });
+  OnEvent(AOTDigitalIO.SendButton, &QPushButton::clicked, [this] { SendAOTDigitalOutputs(); });
+  OnEvent(AOTCheckCopyButton, &QPushButton::clicked, [this] { CopyAOTScaledValueToAll(); });
+}
+
+void WriteAINResultsHeaderColumn(QTableWidget* grid) {
+  QStringList captions{QStringLiteral("Type"), QStringLiteral("Stimulus")};
+  captions << sheets::ChannelCaptions("AIN", AnalogChannels);
+  for (int row = 0; row < captions.size(); ++row) {
+    QTableWidgetItem* cell = grid->item(row, 0);
+    if (cell == nullptr) {
+      cell = new QTableWidgetItem;
+      grid->setItem(row, 0, cell);
+    }
+    cell->setText(captions[row]);
+  }
+}
 
 void TAnalogCheckSheets::SetupAINModule() {
   results_.SetTodaysDate(KindAIN);
   context_.SheetSets.ShowOnlySheetSet(KindAIN);
+  config_.UncheckOtherAINDipTickBoxes(nullptr);
+  config_.ReadAnalogConfiguration(ModuleTypeAIN);
+  pulse_.ReadPulseOutUpdateTimes();
+  WriteAINResultsHeaderColumn(results_.AINResults.ResultsGrid);
 }
 
 void TAnalogCheckSheets::SetupAOTModule() {
   results_.SetTodaysDate(KindAOT);
   context_.SheetSets.ShowOnlySheetSet(KindAOT);
+  config_.UncheckOtherAOTDipTickBoxes(nullptr);
+  config_.ReadAnalogConfiguration(ModuleTypeAOT);
+  pulse_.ReadPulseOutUpdateTimes();
 }
 
-// The sheets' values are shown by their own routines; until those exist the sheets
-// keep their design texts.
-void TAnalogCheckSheets::RefreshAINCheckSheet() {}
-void TAnalogCheckSheets::RefreshAOTCheckSheet() {}
-void TAnalogCheckSheets::PollAINCheckSheet() {}
-void TAnalogCheckSheets::PollAOTCheckSheet() {}
+void TAnalogCheckSheets::PollAINCheckSheet() {
+  ModuleLink& link = context_.Session.Link;
+  ShowDigitalInputs(link, AINDigitalIO);
+  ShowDigitalOutputsUnlessEditing(link, AINDigitalIO);
+  uint16_t scaled[AnalogChannels] = {};
+  ReadInputRegisters(link, RegScaledInputs, AnalogChannels, scaled);
+  ShowWordValues(AINScaledTexts, scaled, AnalogChannels, context_.Session.DisplayHex);
+  pulse_.ShowPulseOutCounts(AINDigitalIO.PulseOutCountTexts);
+  pulse_.ShowPulseOutTargets(AINDigitalIO.PulseOutTargetTexts);
+}
+
+// The outputs follow the edits on every tick, changed or not; an empty or unreadable
+// edit drives its output to 0, and a value takes its low 16 bits.
+void TAnalogCheckSheets::PollAOTCheckSheet() {
+  ModuleLink& link = context_.Session.Link;
+  ShowDigitalInputs(link, AOTDigitalIO);
+  ShowDigitalOutputsUnlessEditing(link, AOTDigitalIO);
+  int32_t values[AnalogChannels] = {};
+  ParseIntegerValues(AOTScaledEdits, values, AnalogChannels);
+  TWordArrayDynamic outputs(AnalogChannels);
+  for (int i = 0; i < AnalogChannels; ++i) outputs[i] = static_cast<uint16_t>(values[i]);
+  WriteRegisters(link, RegScaledOutputs, AnalogChannels, outputs);
+  pulse_.ShowPulseOutCounts(AOTDigitalIO.PulseOutCountTexts);
+  pulse_.ShowPulseOutTargets(AOTDigitalIO.PulseOutTargetTexts);
+}
+
+namespace {
+
+void ShowTargetsAgain(const LabelArray& targets, bool hex) {
+  uint16_t words[PulseOutputChannels] = {};
+  ParseWordValues(targets, words, PulseOutputChannels);
+  ShowWordValues(targets, words, PulseOutputChannels, hex);
+}
+
+}  // namespace
+
+void TAnalogCheckSheets::RefreshAINCheckSheet() {
+  ShowTargetsAgain(AINDigitalIO.PulseOutTargetTexts, context_.Session.DisplayHex);
+}
+
+void TAnalogCheckSheets::RefreshAOTCheckSheet() {
+  const bool hex = context_.Session.DisplayHex;
+  int32_t values[AnalogChannels] = {};
+  ParseIntegerValues(AOTScaledEdits, values, AnalogChannels);
+  ShowIntegerValues(AOTScaledEdits, values, AnalogChannels, hex);
+  ShowTargetsAgain(AOTDigitalIO.PulseOutTargetTexts, hex);
+}
+
+void TAnalogCheckSheets::SendAINDigitalOutputs() {
+  SendDigitalOutputs(context_.Session.Link, AINDigitalIO);
+}
+
+void TAnalogCheckSheets::SendAOTDigitalOutputs() {
+  SendDigitalOutputs(context_.Session.Link, AOTDigitalIO);
+}
+
+void TAnalogCheckSheets::CopyAOTScaledValueToAll() {
+  for (QLineEdit* edit : AOTScaledEdits) edit->setText(AOTCheckCopyFrom->text());
+}
 
 }  // namespace vyn

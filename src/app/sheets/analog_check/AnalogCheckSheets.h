@@ -7,6 +7,7 @@
 
 class QLineEdit;
 class QPushButton;
+class QTableWidget;
 
 namespace vyn {
 
@@ -14,6 +15,10 @@ struct TSheetContext;
 class TConfigSheets;
 class TPulseSheets;
 class TResultsSheets;
+
+// The header column of the analog input results grid: "Type", "Stimulus", "AIN1" to
+// "AIN8" in rows 0 to 9; the last row and every other cell are left as they are.
+void WriteAINResultsHeaderColumn(QTableWidget* grid);
 
 namespace names {
 extern const DigitalIONames AINCheckDigitalIO;
@@ -30,15 +35,28 @@ class TAnalogCheckSheets {
   TAnalogCheckSheets(QWidget* ainCheckSheet, QWidget* aotCheckSheet, TSheetContext& context,
                      TConfigSheets& config, TPulseSheets& pulse, TResultsSheets& results);
 
-  // After a connect to an analog module: today's date on its results sheet, then its
-  // sheet set in place of the others.
+  // After a connect to an analog module, in this order: today's date on its results
+  // sheet, its sheet set in place of the others, its DIP boxes unticked, its
+  // configuration, scales and calibration read, the pulse-output update times read;
+  // on an input module then the header column of the analog results grid.
   void SetupAINModule();
   void SetupAOTModule();
 
-  void RefreshAINCheckSheet();  // "AIN Check" in front
-  void RefreshAOTCheckSheet();  // "AOT Check" in front
-  void PollAINCheckSheet();     // a tick with "AIN Check" in front
-  void PollAOTCheckSheet();     // a tick with "AOT Check" in front
+  // A tick: digital inputs, the coils unless "Edit" is ticked, the scaled inputs (AIN)
+  // or the outputs written from their edits (AOT), then the pulse-output counts and
+  // targets. No result is examined.
+  void PollAINCheckSheet();
+  void PollAOTCheckSheet();
+  // The sheet in front or the display base changed: the targets (and on "AOT Check"
+  // the output edits) shown again in the current base. Nothing is read.
+  void RefreshAINCheckSheet();
+  void RefreshAOTCheckSheet();
+  // "Send": the eight ON states to coils 1 to 8 in one request.
+  void SendAINDigitalOutputs();
+  void SendAOTDigitalOutputs();
+  // "<-- Copy": the text of "Copy to All" into the eight output edits; the next tick
+  // writes them.
+  void CopyAOTScaledValueToAll();
 
   // AINDigitalInputLabels, AINOutputRadios (8 x 2), AINPulseOutCountTexts,
   // AINPulseOutTargetTexts; "AINCheck_DOUTEditCheckBox", "GroupBox12", "Button3".

@@ -4,13 +4,33 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTimeEdit>
+#include <stdexcept>
 
+#include "app/common/BusyCursor.h"
 #include "app/common/ControlLookup.h"
+#include "app/common/EventHandlers.h"
+#include "app/common/PickerClamp.h"
+#include "app/session/ModuleTypeCheck.h"
 #include "app/session/SheetContext.h"
 #include "app/sheets/connect/ConnectSheet.h"
 #include "module/Encodings.h"
+#include "module/Messages.h"
+#include "module/WholeNumber.h"
 
 namespace vyn {
+
+int SelectedItemIndex(const QComboBox* box) {
+  const int index = box->currentIndex();
+  if (index < 0 || box->itemText(index) != box->currentText()) {
+    throw std::runtime_error("'" + box->currentText().toStdString() +
+                             "' is not an item of the list. Choose one of its items.");
+  }
+  return index;
+}
+
+std::string SelectedItemText(const QComboBox* box) {
+  return box->itemText(SelectedItemIndex(box)).toStdString();
+}
 
 TCommsSheet::TCommsSheet(QWidget* sheet, TSheetContext& context, const TConnectSheet& connect)
     : CommsBaudBox(FindControl<QComboBox>(sheet, "CommsBaudBox")),
@@ -21,7 +41,10 @@ TCommsSheet::TCommsSheet(QWidget* sheet, TSheetContext& context, const TConnectS
       Label158(FindControl<QLabel>(sheet, "Label158")),
       SetCommsBtn(FindControl<QPushButton>(sheet, "SetCommsBtn")),
       context_(context),
-      connect_(connect) {}
+      connect_(connect) {
+  OnEvent(SetCommsBtn, &QPushButton::clicked, [this] { SetCommsBtnClick(); });
+  ClampPickerTimeOnChange(ModbusDropOutputTime);
+}
 
 void TCommsSheet::ReadCommsSettings() {
   CommsBaudBox->setCurrentIndex(connect_.BaudRateBox->currentIndex());
@@ -34,6 +57,36 @@ void TCommsSheet::ReadCommsSettings() {
   ModbusDropOutputTime->setVisible(answered);
   Label146->setVisible(answered);
   Label158->setVisible(answered);
+}
+
+void TCommsSheet::SetCommsBtnClick() { WriteCommsSettings(); }
+
+// Every write is made; the module is confirmed to have the settings only when all of
+// them answered, since a lost baud-rate write would leave it on the old rate.
+void TCommsSheet::WriteCommsSettings() {
+  BusyCursor busy;
+  ModuleSession& session = context_.Session;
+  if (!CheckModuleType(session, context_.Panel, true)) return;
+
+  bool allAnswered = true;
+  if (!ModbusDropOutputTime->isHidden()) {
+    const int seconds = PickerSeconds(ModbusDropOutputTime->time().msecsSinceStartOfDay());
+    allAnswered &= WriteRegister(session.Link, RegDropOutputTime, TimeUnitsFromSeconds(seconds));
+  }
+  allAnswered &=
+      WriteRegister(session.Link, RegBaudRate, BaudRateWord(SelectedItemText(CommsBaudBox)));
+  const std::string parity = std::to_string(SelectedItemIndex(CommsParityBox));
+  const std::string stopBits = SelectedItemText(CommsStopBox);
+  allAnswered &= WriteRegister(
+      session.Link, RegParityStop,
+      static_cast<uint16_t>(ParseWholeNumber("$" + parity + parity + stopBits + stopBits)));
+  if (allAnswered) {
+    ShowMessage(
+        "708K comms set. You must reset the module\r\nfor the new settings to take effect.");
+  } else {
+    ShowMessage("Modbus communications lost!");
+    ClearStatusPanel(context_.Panel);
+  }
 }
 
 }  // namespace vyn

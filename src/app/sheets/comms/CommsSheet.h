@@ -1,6 +1,7 @@
 #pragma once
 // The Comms sheet: the communication settings written into the module (baud rate,
 // parity, stop bits, Modbus output timeout). They take effect when the module is reset.
+#include <string>
 
 class QComboBox;
 class QLabel;
@@ -24,6 +25,13 @@ class TCommsSheet {
   // read fails the picker and its two labels are hidden.
   void ReadCommsSettings();
 
+  // "Set comms": with the busy cursor and after the loud type check, the timeout (while
+  // its picker shows), the baud rate and the parity with stop bits, one register each.
+  // "708K comms set..." only when every write answered; otherwise "Modbus
+  // communications lost!" and a blank status panel.
+  void WriteCommsSettings();
+  void SetCommsBtnClick();
+
   QComboBox* CommsBaudBox;
   QComboBox* CommsParityBox;
   QComboBox* CommsStopBox;
@@ -36,5 +44,10 @@ class TCommsSheet {
   TSheetContext& context_;
   const TConnectSheet& connect_;
 };
+
+// The index and the text of a list's selected item. A box whose text was typed rather
+// than chosen has none: std::runtime_error, which ends the operation with its message.
+int SelectedItemIndex(const QComboBox* box);
+std::string SelectedItemText(const QComboBox* box);
 
 }  // namespace vyn

@@ -3,7 +3,9 @@
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QPushButton>
+#include <QRadioButton>
 
+#include "app/common/EventHandlers.h"
 #include "app/session/SheetContext.h"
 #include "module/RegisterMap.h"
 
@@ -45,70 +47,120 @@ const RadioTable AOTCurrRadios = TableOf(OutputCurrNumbers);
 const RadioTable AOTSourceSinkRadios = TableOf(SourceSinkNumbers);
 }  // namespace
 
-const ConfigSheetDesign SingleVoltInputSheet{"S_VINDipTickBox",
-                                             "S_VINCfgSaveButton",
-                                             false,
-                                             {"Image1", nullptr},
-                                             SwitchVoltageInput,
-                                             "VINScaleBox",
-                                             AINSingleVoltRadios,
-                                             false,
-                                             ConfigRows::InputChannels,
-                                             nullptr,
-                                             "S_VIN_ReadVYNButton",
-                                             "S_VINScaleSaveButton"};
+const ConfigSheetDesign SingleVoltInputSheet{
+    .dipBox = "S_VINDipTickBox",
+    .saveConfiguration = "S_VINCfgSaveButton",
+    .saveConfigurationEnabled = false,
+    .pictures = {"Image1", nullptr},
+    .switchWord = SwitchVoltageInput,
+    .scaleGroup = "VINScaleBox",
+    .ranges = AINSingleVoltRadios,
+    .currentRanges = false,
+    .rows = ConfigRows::InputChannels,
+    .sourceSink = nullptr,
+    .readButton = "S_VIN_ReadVYNButton",
+    .saveScalesButton = "S_VINScaleSaveButton",
+    .moduleKind = KindAIN,
+    .hardwareCode = HwVoltageSingleEnded,
+    .scaleKind = ScaleKindVoltage,
+    .readRule = ReadScalesRule::Voltage,
+    .refreshPanelAfterSave = false,
+};
 const ConfigSheetDesign DiffVoltInputSheet{
-    "D_VINDipTickBox",     "D_VINCfgSaveButton",  false, {"Image2", nullptr},    SwitchVoltageInput,
-    "D_VINScaleBox",       AINDiffVoltRadios,     false, ConfigRows::InputPairs, nullptr,
-    "D_VIN_ReadVYNButton", "D_VINScaleSaveButton"};
-const ConfigSheetDesign SingleCurrInputSheet{"S_IINDipTickBox",
-                                             "S_IINCfgSaveButton",
-                                             false,
-                                             {"Image3", nullptr},
-                                             SwitchSingleEndedCurrentInput,
-                                             "IINScaleBox",
-                                             AINSingleCurrRadios,
-                                             true,
-                                             ConfigRows::InputChannels,
-                                             nullptr,
-                                             "S_IIN_ReadVYNButton",
-                                             "S_IINScaleSaveButton"};
-const ConfigSheetDesign DiffCurrInputSheet{"D_IINDipTickBox",
-                                           "D_IINCfgSaveButton",
-                                           false,
-                                           {"Image4", nullptr},
-                                           SwitchDifferentialCurrentInput,
-                                           "D_IINScaleBox",
-                                           AINDiffCurrRadios,
-                                           true,
-                                           ConfigRows::InputPairs,
-                                           nullptr,
-                                           "D_IIN_ReadVYNButton",
-                                           "D_IINScaleSaveButton"};
-const ConfigSheetDesign VoltOutputSheet{"VOTDipTickBox",
-                                        "VOTCfgSaveButton",
-                                        true,
-                                        {"Image5", "Image7"},
-                                        SwitchVoltageOutput,
-                                        "VOTScaleBox",
-                                        AOTVoltRadios,
-                                        false,
-                                        ConfigRows::OutputChannels,
-                                        nullptr,
-                                        "VOT_ReadVYNButton",
-                                        "VOTScaleSaveButton"};
-const ConfigSheetDesign CurrOutputSheet{"IOTDipTickBox",
-                                        "IOTCfgSaveButton",
-                                        true,
-                                        {"Image6", "Image8"},
-                                        SwitchCurrentOutput,
-                                        "IOTScaleBox",
-                                        AOTCurrRadios,
-                                        true,
-                                        ConfigRows::OutputChannels,
-                                        &AOTSourceSinkRadios,
-                                        "IOT_ReadVYNButton",
-                                        "IOTScaleSaveButton"};
+    .dipBox = "D_VINDipTickBox",
+    .saveConfiguration = "D_VINCfgSaveButton",
+    .saveConfigurationEnabled = false,
+    .pictures = {"Image2", nullptr},
+    .switchWord = SwitchVoltageInput,
+    .scaleGroup = "D_VINScaleBox",
+    .ranges = AINDiffVoltRadios,
+    .currentRanges = false,
+    .rows = ConfigRows::InputPairs,
+    .sourceSink = nullptr,
+    .readButton = "D_VIN_ReadVYNButton",
+    .saveScalesButton = "D_VINScaleSaveButton",
+    .moduleKind = KindAIN,
+    .hardwareCode = HwVoltageDifferential,
+    .scaleKind = ScaleKindVoltage,
+    .readRule = ReadScalesRule::Voltage,
+    .refreshPanelAfterSave = true,
+};
+const ConfigSheetDesign SingleCurrInputSheet{
+    .dipBox = "S_IINDipTickBox",
+    .saveConfiguration = "S_IINCfgSaveButton",
+    .saveConfigurationEnabled = false,
+    .pictures = {"Image3", nullptr},
+    .switchWord = SwitchSingleEndedCurrentInput,
+    .scaleGroup = "IINScaleBox",
+    .ranges = AINSingleCurrRadios,
+    .currentRanges = true,
+    .rows = ConfigRows::InputChannels,
+    .sourceSink = nullptr,
+    .readButton = "S_IIN_ReadVYNButton",
+    .saveScalesButton = "S_IINScaleSaveButton",
+    .moduleKind = KindAIN,
+    .hardwareCode = HwCurrentSingleEnded,
+    .scaleKind = ScaleKindCurrentSink,
+    .readRule = ReadScalesRule::CurrentInput,
+    .refreshPanelAfterSave = true,
+};
+const ConfigSheetDesign DiffCurrInputSheet{
+    .dipBox = "D_IINDipTickBox",
+    .saveConfiguration = "D_IINCfgSaveButton",
+    .saveConfigurationEnabled = false,
+    .pictures = {"Image4", nullptr},
+    .switchWord = SwitchDifferentialCurrentInput,
+    .scaleGroup = "D_IINScaleBox",
+    .ranges = AINDiffCurrRadios,
+    .currentRanges = true,
+    .rows = ConfigRows::InputPairs,
+    .sourceSink = nullptr,
+    .readButton = "D_IIN_ReadVYNButton",
+    .saveScalesButton = "D_IINScaleSaveButton",
+    .moduleKind = KindAIN,
+    .hardwareCode = HwCurrentDifferential,
+    .scaleKind = ScaleKindCurrentSink,
+    .readRule = ReadScalesRule::CurrentInput,
+    .refreshPanelAfterSave = true,
+};
+const ConfigSheetDesign VoltOutputSheet{
+    .dipBox = "VOTDipTickBox",
+    .saveConfiguration = "VOTCfgSaveButton",
+    .saveConfigurationEnabled = true,
+    .pictures = {"Image5", "Image7"},
+    .switchWord = SwitchVoltageOutput,
+    .scaleGroup = "VOTScaleBox",
+    .ranges = AOTVoltRadios,
+    .currentRanges = false,
+    .rows = ConfigRows::OutputChannels,
+    .sourceSink = nullptr,
+    .readButton = "VOT_ReadVYNButton",
+    .saveScalesButton = "VOTScaleSaveButton",
+    .moduleKind = KindAOT,
+    .hardwareCode = HwVoltageSingleEnded,
+    .scaleKind = ScaleKindVoltage,
+    .readRule = ReadScalesRule::Voltage,
+    .refreshPanelAfterSave = false,
+};
+const ConfigSheetDesign CurrOutputSheet{
+    .dipBox = "IOTDipTickBox",
+    .saveConfiguration = "IOTCfgSaveButton",
+    .saveConfigurationEnabled = true,
+    .pictures = {"Image6", "Image8"},
+    .switchWord = SwitchCurrentOutput,
+    .scaleGroup = "IOTScaleBox",
+    .ranges = AOTCurrRadios,
+    .currentRanges = true,
+    .rows = ConfigRows::OutputChannels,
+    .sourceSink = &AOTSourceSinkRadios,
+    .readButton = "IOT_ReadVYNButton",
+    .saveScalesButton = "IOTScaleSaveButton",
+    .moduleKind = KindAOT,
+    .hardwareCode = HwCurrentSingleEnded,
+    .scaleKind = ScaleKindCurrentSource,  // or sink, by the row's Source and Sink buttons
+    .readRule = ReadScalesRule::CurrentOutput,
+    .refreshPanelAfterSave = false,
+};
 }  // namespace names
 
 ConfigSheetControls::ConfigSheetControls(const QWidget* sheet, const ConfigSheetDesign& design)
@@ -121,6 +173,14 @@ ConfigSheetControls::ConfigSheetControls(const QWidget* sheet, const ConfigSheet
       ReadVYNButton(FindControl<QPushButton>(sheet, design.readButton)),
       ScaleSaveButton(FindControl<QPushButton>(sheet, design.saveScalesButton)) {}
 
+std::vector<uint16_t> ConfigSheetControls::RowCodes(const TWordArrayDynamic& channelCodes) const {
+  std::vector<uint16_t> codes;
+  const int step = Pairs() ? 2 : 1;
+  for (int channel = 0; channel < AnalogChannels; channel += step)
+    codes.push_back(channelCodes.at(channel));
+  return codes;
+}
+
 TConfigSheets::TConfigSheets(const ConfigSheetWidgets& sheets, TSheetContext& context,
                              TCalibrationSheets& calibration)
     : S_Vinput(sheets.S_Vinput, names::SingleVoltInputSheet),
@@ -130,6 +190,34 @@ TConfigSheets::TConfigSheets(const ConfigSheetWidgets& sheets, TSheetContext& co
       Voutput(sheets.Voutput, names::VoltOutputSheet),
       Ioutput(sheets.Ioutput, names::CurrOutputSheet),
       context_(context),
-      calibration_(calibration) {}
+      calibration_(calibration) {
+  for (int kind : {KindAIN, KindAOT}) {
+    for (ConfigSheetControls* sheet : SheetsOfKind(kind)) WireSheet(*sheet);
+  }
+  for (QRadioButton* all : Ioutput.SourceSinkRadios.back()) {
+    OnEvent(all, &QRadioButton::toggled, [this, all] {
+      if (all->isChecked()) IOTSelectSourceSinkForAll(all);
+    });
+  }
+}
+
+// Each sheet's events go to its routines: the DIP box on every change of its state,
+// an ALL button when it becomes checked.
+void TConfigSheets::WireSheet(ConfigSheetControls& sheet) {
+  OnEvent(sheet.DipTickBox, &QCheckBox::toggled, [this, &sheet] { DipTickChanged(sheet); });
+  OnEvent(sheet.CfgSaveButton, &QPushButton::clicked, [this, &sheet] { SaveConfiguration(sheet); });
+  OnEvent(sheet.ReadVYNButton, &QPushButton::clicked, [this, &sheet] { ReadScales(sheet); });
+  OnEvent(sheet.ScaleSaveButton, &QPushButton::clicked, [this, &sheet] { SaveScales(sheet); });
+  for (QRadioButton* all : sheet.RangeRadios.back()) {
+    OnEvent(all, &QRadioButton::toggled, [this, &sheet, all] {
+      if (all->isChecked()) SelectRangeForAll(sheet, all);
+    });
+  }
+}
+
+std::vector<ConfigSheetControls*> TConfigSheets::SheetsOfKind(int kind) {
+  if (kind == KindAOT) return {&Voutput, &Ioutput};
+  return {&S_Vinput, &D_Vinput, &S_Iinput, &D_Iinput};
+}
 
 }  // namespace vyn

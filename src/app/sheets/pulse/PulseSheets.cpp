@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "app/common/PickerClamp.h"
 #include "app/session/SheetContext.h"
 
 namespace vyn {
@@ -18,6 +19,7 @@ TPulseSheets::TPulseSheets(QWidget* dioSetupSheet, QWidget* poutSetupSheet, TShe
       PoutSetupSaveButton(FindControl<QPushButton>(poutSetupSheet, "PoutSetupSaveButton")),
       context_(context) {
   for (QDateTimeEdit* picker : PulseOutTimePickers) picker->setTime(QTime(0, 0));
+  ClampPickerTimeOnChange(PulseOutTimePickers);
 }
 
 // The sheets' values are shown by their own routines; until those exist the sheets

@@ -8,6 +8,7 @@
 
 #include "app/common/BusyCursor.h"
 #include "app/common/EventHandlers.h"
+#include "app/common/PickerClamp.h"
 #include "app/session/SheetContext.h"
 #include "app/sheets/results/ResultsGathering.h"
 #include "app/window/ProgramWindows.h"
@@ -136,6 +137,7 @@ TResultsSheets::TResultsSheets(QWidget* dioResultsSheet, QWidget* ainResultsShee
       context_(context),
       windows_(windows) {
   for (int kind = 0; kind < ModuleKindCount; ++kind) SetTodaysDate(kind);
+  for (int kind = 0; kind < ModuleKindCount; ++kind) ClampPickerTimeOnChange(OfKind(kind).DateBox);
   ConnectEvents();
 }
 
