@@ -63,14 +63,22 @@ TAnalogCheckSheets::TAnalogCheckSheets(QWidget* ainCheckSheet, QWidget* aotCheck
       config_(config),
       pulse_(pulse),
       results_(results) {
-  OnEvent(AINDigitalIO.EditBox, &QCheckBox::toggled,
-          [this] { EnableDigitalOutputEditing(AINDigitalIO); });
-  OnEvent(AOTDigitalIO.EditBox, &QCheckBox::toggled,
-          [this] { EnableDigitalOutputEditing(AOTDigitalIO); });
-  OnEvent(AINDigitalIO.SendButton, &QPushButton::clicked, [this] { SendAINDigitalOutputs(); });
-  OnEvent(AOTDigitalIO.SendButton, &QPushButton::clicked, [this] { SendAOTDigitalOutputs(); });
-  OnEvent(AOTCheckCopyButton, &QPushButton::clicked, [this] { CopyAOTScaledValueToAll(); });
+  OnEvent(AINDigitalIO.EditBox, &QCheckBox::toggled, [this] { AINCheck_DOUTEditCheckBoxClick(); });
+  OnEvent(AOTDigitalIO.EditBox, &QCheckBox::toggled, [this] { AOTCheck_DOUTEditCheckBoxClick(); });
+  OnEvent(AINDigitalIO.SendButton, &QPushButton::clicked, [this] { Button3Click(); });
+  OnEvent(AOTDigitalIO.SendButton, &QPushButton::clicked, [this] { Button4Click(); });
+  OnEvent(AOTCheckCopyButton, &QPushButton::clicked, [this] { AOTCheckCopyButtonClick(); });
 }
+
+void TAnalogCheckSheets::AINCheck_DOUTEditCheckBoxClick() {
+  EnableDigitalOutputEditing(AINDigitalIO);
+}
+void TAnalogCheckSheets::AOTCheck_DOUTEditCheckBoxClick() {
+  EnableDigitalOutputEditing(AOTDigitalIO);
+}
+void TAnalogCheckSheets::Button3Click() { SendAINDigitalOutputs(); }
+void TAnalogCheckSheets::Button4Click() { SendAOTDigitalOutputs(); }
+void TAnalogCheckSheets::AOTCheckCopyButtonClick() { CopyAOTScaledValueToAll(); }
 
 void WriteAINResultsHeaderColumn(QTableWidget* grid) {
   QStringList captions{QStringLiteral("Type"), QStringLiteral("Stimulus")};

@@ -58,6 +58,13 @@ class TAnalogCheckSheets {
   // writes them.
   void CopyAOTScaledValueToAll();
 
+  // Event handlers.
+  void AINCheck_DOUTEditCheckBoxClick();  // "Edit": the outputs open or close
+  void AOTCheck_DOUTEditCheckBoxClick();
+  void Button3Click();  // "Send" on "AIN Check"
+  void Button4Click();  // "Send" on "AOT Check"
+  void AOTCheckCopyButtonClick();
+
   // AINDigitalInputLabels, AINOutputRadios (8 x 2), AINPulseOutCountTexts,
   // AINPulseOutTargetTexts; "AINCheck_DOUTEditCheckBox", "GroupBox12", "Button3".
   DigitalIOControls AINDigitalIO;
