@@ -78,24 +78,35 @@ bool Normalise(std::string_view text, std::string_view separator, NormalisedNumb
   return true;
 }
 
-}  // namespace
-
-bool TryParseDecimalNumber(std::string_view text, std::string_view decimalSeparator, float& value) {
+// The number in the type's precision, correctly rounded; out of range as the header says.
+template <class Number>
+bool ParseNumber(std::string_view text, std::string_view decimalSeparator, Number& value) {
   NormalisedNumber number;
   if (!Normalise(text, decimalSeparator, number)) return false;
   const char* first = number.text.data();
   const char* last = first + number.text.size();
-  float parsed = 0;
+  Number parsed = 0;
   const auto [end, error] = std::from_chars(first, last, parsed);
   if (error == std::errc::result_out_of_range) {
     const bool overflow = number.leadingPower + number.exponent >= 0;
-    parsed = overflow ? std::numeric_limits<float>::infinity() : 0.0f;
+    parsed = overflow ? std::numeric_limits<Number>::infinity() : Number(0);
     if (number.negative) parsed = -parsed;
   } else if (error != std::errc() || end != last) {
     return false;
   }
   value = parsed;
   return true;
+}
+
+}  // namespace
+
+bool TryParseDecimalNumber(std::string_view text, std::string_view decimalSeparator, float& value) {
+  return ParseNumber(text, decimalSeparator, value);
+}
+
+bool TryParseDecimalNumber(std::string_view text, std::string_view decimalSeparator,
+                           double& value) {
+  return ParseNumber(text, decimalSeparator, value);
 }
 
 std::string GeneralNumberText(double value, std::string_view decimalSeparator) {

@@ -16,6 +16,8 @@ namespace vyn {
 // The value as a 32-bit float, correctly rounded. A number beyond the float
 // range gives an infinity of its sign, one too small for it a zero of its sign.
 bool TryParseDecimalNumber(std::string_view text, std::string_view decimalSeparator, float& value);
+// The same in double precision (the rates of the pulse inputs).
+bool TryParseDecimalNumber(std::string_view text, std::string_view decimalSeparator, double& value);
 
 // General floating-point form with up to 15 significant digits ("5", "2.5",
 // "12", "-0.25", "3.0517578125e-05"), with the given decimal separator.

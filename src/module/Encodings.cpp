@@ -1,8 +1,10 @@
 #include "module/Encodings.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 
+#include "module/DecimalNumber.h"
 #include "module/WholeNumber.h"
 
 namespace vyn {
@@ -25,6 +27,30 @@ MaxPulseRate DecodeMaxPulseRate(uint16_t word) {
   if (word > 60000) return {static_cast<double>(word - 60000), true};
   if (word == 60000) return {1000.0, false};
   return {word / 60.0, false};
+}
+
+uint16_t MaxPulseRateWordOfText(std::string_view text, std::string_view decimalSeparator,
+                                bool div10) {
+  double rateHz = 1000;
+  if (!TryParseDecimalNumber(text, decimalSeparator, rateHz)) rateHz = 1000;
+  return MaxPulseRateWord(rateHz, div10);
+}
+
+MaxPulseRateEntry MaxPulseRateEntryOf(uint16_t word, std::string_view decimalSeparator) {
+  const MaxPulseRate rate = DecodeMaxPulseRate(word);
+  if (rate.div10 || word == 60000)
+    return {std::to_string(static_cast<int>(rate.rateHz)), rate.div10};
+  char buffer[32];
+  const auto end =
+      std::to_chars(buffer, buffer + sizeof buffer, rate.rateHz, std::chars_format::fixed, 2).ptr;
+  std::string text(buffer, end);
+  text.replace(text.find('.'), 1, decimalSeparator);
+  return {text, false};
+}
+
+int32_t LongFromWords(uint16_t high, uint16_t low) {
+  // Built unsigned: the conversion to the signed type keeps the 32 bits.
+  return static_cast<int32_t>(static_cast<uint32_t>(high) << 16 | low);
 }
 
 int SecondsFromTimeUnits(uint16_t units) {

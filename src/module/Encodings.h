@@ -2,6 +2,7 @@
 // Encodings of the module's setting words, and the arithmetic around them.
 // Rounding is to the nearest whole number, halves to the even neighbour.
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 namespace vyn {
@@ -17,6 +18,21 @@ struct MaxPulseRate {
   bool div10 = false;
 };
 MaxPulseRate DecodeMaxPulseRate(uint16_t word);
+// The word of a rate as the operator typed it (decimal, with the locale's separator);
+// a text that is no number, an empty one included, counts as 1000 Hz.
+uint16_t MaxPulseRateWordOfText(std::string_view text, std::string_view decimalSeparator,
+                                bool div10);
+// What the rate edit shows for a stored word: with "Div 10" the whole rate, 60000 as
+// "1000", any smaller word as the rate with exactly two decimals ("1.67").
+struct MaxPulseRateEntry {
+  std::string text;
+  bool div10 = false;
+};
+MaxPulseRateEntry MaxPulseRateEntryOf(uint16_t word, std::string_view decimalSeparator);
+
+// A 32-bit count held in two registers, high word first; a high word of $8000 or
+// more makes it negative.
+int32_t LongFromWords(uint16_t high, uint16_t low);
 
 // Update time (registers 109..116) and Modbus output timeout (204): units of 32 ms.
 constexpr int MaxPickerSeconds = 34 * 60 + 57;  // the longest whole-second time that fits

@@ -102,7 +102,8 @@ TEST(ControlArrays, ConnectSetsOnlyItsTypesDateAndKeepsTheArrays) {
   for (const char* box : {"DIOResultsDateBox", "AINResultsDateBox", "AOTResultsDateBox"}) {
     form->Sheet<QDateEdit>(box)->setDate(earlier);
   }
-  form->Settings.PulseInputMaxRates[2] = 61000;
+  form->Settings.PulseInputMaxRates[2] = 12345;
+  module.sim.setInputRegister(103, 61000);  // DIO3's stored maximum rate
   const RadioArray outputsBefore = form->Rooms().DIOCheck.DigitalIO.OutputRadios;
   const CheckBoxGrid passBoxesBefore = form->Rooms().Results.DIOResults.PassBoxes;
   form->ConnectButtClick();
@@ -110,7 +111,7 @@ TEST(ControlArrays, ConnectSetsOnlyItsTypesDateAndKeepsTheArrays) {
   EXPECT_EQ(form->Sheet<QDateEdit>("AINResultsDateBox")->date(), earlier);
   EXPECT_EQ(form->Sheet<QDateEdit>("AOTResultsDateBox")->date(), earlier);
   EXPECT_EQ(form->Settings.PulseInputMaxRates.size(), 4u);
-  EXPECT_EQ(form->Settings.PulseInputMaxRates[2], 61000) << "the set-up keeps the values";
+  EXPECT_EQ(form->Settings.PulseInputMaxRates[2], 61000) << "the set-up reads the stored rates";
   EXPECT_EQ(form->Rooms().DIOCheck.DigitalIO.OutputRadios, outputsBefore);
   EXPECT_EQ(form->Rooms().Results.DIOResults.PassBoxes, passBoxesBefore);
 }

@@ -57,7 +57,8 @@ TEST(Screenshots, EverySheetAfterAConnect) {
                       .arg(form->PageControl_VYN->widget(page)->objectName()));
     }
   }
-  TForm_VYNPulsedOut pulsedOut;
+  ModuleSession session;
+  TForm_VYNPulsedOut pulsedOut(session);
   Save(pulsedOut, "pulsed-out");
   TTestAINsForm testAINs;
   Save(testAINs, "test-ains");

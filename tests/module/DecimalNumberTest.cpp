@@ -74,6 +74,22 @@ TEST(DecimalNumber, BeyondTheFloatRangeGivesAnInfinityOrZeroOfItsSign) {
   }
 }
 
+TEST(DecimalNumber, DoublePrecisionKeepsWhatAFloatLoses) {
+  const struct {
+    const char* text;
+    double value;
+  } cases[] = {
+      {"16.675", 16.675}, {"0,1", 0.1}, {"1e39", 1e39}, {"1e999", HUGE_VAL}, {"-1e999", -HUGE_VAL}};
+  for (const auto& c : cases) {
+    double value = 42;
+    ASSERT_TRUE(TryParseDecimalNumber(c.text, c.text[1] == ',' ? "," : ".", value)) << c.text;
+    EXPECT_EQ(value, c.value) << c.text;
+  }
+  double untouched = 42;
+  EXPECT_FALSE(TryParseDecimalNumber("abc", ".", untouched));
+  EXPECT_EQ(untouched, 42);
+}
+
 TEST(DecimalNumber, GeneralFormWithUpToFifteenDigits) {
   const struct {
     double value;

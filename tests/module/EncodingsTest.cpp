@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cmath>
 
 #include "module/Encodings.h"
@@ -40,6 +41,58 @@ TEST(MaxPulseRate, DecodesTheThreeForms) {
   EXPECT_FALSE(DecodeMaxPulseRate(100).div10);
 }
 
+TEST(MaxPulseRate, EncodesTheTypedText) {
+  const struct {
+    const char* text;
+    const char* separator;
+    bool div10;
+    uint16_t word;
+  } cases[] = {
+      {"1000", ".", false, 60000}, {"1000.5", ".", false, 60000}, {"0.5", ".", true, 60001},
+      {"2.5", ".", true, 60002},   {"3.5", ".", true, 60004},     {"abc", ".", false, 60000},
+      {"", ".", false, 60000},     {"abc", ".", true, 61000},     {"", ".", true, 61000},
+      {"-5", ".", false, 0},       {"10", ".", false, 600},       {"1.67", ".", false, 100},
+      {"2,5", ",", true, 60002},   {"2.5", ",", true, 61000},     {"1e999", ".", false, 60000},
+      {" 12 ", ".", false, 720},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(MaxPulseRateWordOfText(c.text, c.separator, c.div10), c.word)
+        << '"' << c.text << "\" div10 " << c.div10;
+  }
+}
+
+TEST(MaxPulseRate, ShowsTheStoredWord) {
+  const struct {
+    uint16_t word;
+    const char* separator;
+    const char* text;
+    bool div10;
+  } cases[] = {
+      {100, ".", "1.67", false},     {600, ".", "10.00", false},  {0, ".", "0.00", false},
+      {59999, ".", "999.98", false}, {60000, ".", "1000", false}, {60001, ".", "1", true},
+      {60500, ".", "500", true},     {65535, ".", "5535", true},  {100, ",", "1,67", false},
+  };
+  for (const auto& c : cases) {
+    const MaxPulseRateEntry entry = MaxPulseRateEntryOf(c.word, c.separator);
+    EXPECT_EQ(entry.text, c.text) << c.word;
+    EXPECT_EQ(entry.div10, c.div10) << c.word;
+  }
+}
+
+TEST(LongFromWords, HighWordFirstAndSigned) {
+  const struct {
+    uint16_t high, low;
+    int32_t value;
+  } cases[] = {
+      {0x0000, 0x0005, 5},          {0x0001, 0x0000, 65536},     {0x0000, 0x0000, 0},
+      {0xFFFF, 0xFFFF, -1},         {0x8000, 0x0000, INT32_MIN}, {0x7FFF, 0xFFFF, INT32_MAX},
+      {0x1234, 0xABCD, 0x1234ABCD},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(LongFromWords(c.high, c.low), c.value) << std::hex << c.high << ' ' << c.low;
+  }
+}
+
 TEST(TimeUnits, SecondsAndUnitsOf32ms) {
   const struct {
     int seconds;
@@ -61,7 +114,9 @@ TEST(TimeUnits, PickerTimesAndTheirClamp) {
     int clamped;
   } cases[] = {
       {0, 0, 0},
+      {1499, 1, 1499},
       {1500, 2, 1500},  // half a second: to the even neighbour
+      {2501, 3, 2501},
       {2500, 2, 2500},
       {MaxPickerSeconds * 1000, MaxPickerSeconds, MaxPickerSeconds * 1000},
       {MaxPickerSeconds * 1000 + 1, MaxPickerSeconds, MaxPickerSeconds * 1000 + 1},

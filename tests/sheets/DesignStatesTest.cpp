@@ -264,15 +264,16 @@ TEST_F(SheetsTest, ResultsSheetsStartUntickedWithTheirGrids) {
 }
 
 TEST(OtherWindows, TargetsWindowHasItsEightEntriesAndCloses) {
-  vyn::TForm_VYNPulsedOut window;
+  vyn::ModuleSession session;
+  vyn::TForm_VYNPulsedOut window(session);
   EXPECT_EQ(window.objectName(), "Form_VYNPulsedOut");
   EXPECT_EQ(window.windowTitle(), "Edit Targets");
   const QStringList names = Expand(PulseOutTargetEdits);
   ASSERT_EQ(names, (QStringList{"Edit102", "Edit103", "Edit104", "Edit105", "Edit106", "Edit107",
                                 "Edit108", "Edit117"}));
   for (int i = 0; i < 8; ++i) {
-    EXPECT_EQ(window.TargetEdits[i], window.findChild<QLineEdit*>(names[i]));
-    EXPECT_TRUE(window.TargetEdits[i]->text().isEmpty());
+    EXPECT_EQ(window.PulseOutTargetEdits[i], window.findChild<QLineEdit*>(names[i]));
+    EXPECT_TRUE(window.PulseOutTargetEdits[i]->text().isEmpty());
   }
   EXPECT_TRUE(window.Button1->isDefault());
   const std::pair<QPushButton*, int> closers[] = {{window.Button1, QDialog::Accepted},

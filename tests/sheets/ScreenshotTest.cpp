@@ -38,7 +38,8 @@ TEST(Screenshots, RenderEverySheetAndWindow) {
         QStringLiteral("%1-%2").arg(page, 2, 10, QChar('0')).arg(pages.widget(page)->objectName()));
   }
 
-  vyn::TForm_VYNPulsedOut targets;
+  vyn::ModuleSession session;
+  vyn::TForm_VYNPulsedOut targets(session);
   vyn::TTestAINsForm testAINs;
   vyn::TTestAOTsForm testAOTs;
   for (QDialog* window : std::initializer_list<QDialog*>{&targets, &testAINs, &testAOTs}) {

@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QDate>
 #include <QDateEdit>
+#include <QEvent>
 #include <QFontMetrics>
 #include <QFrame>
 #include <QGridLayout>
@@ -18,6 +19,7 @@
 #include <QTableWidget>
 #include <QTime>
 #include <QTimeEdit>
+#include <QTimer>
 #include <algorithm>
 #include <array>
 #include <type_traits>
@@ -28,15 +30,40 @@ namespace vyn::sheets {
 
 namespace {
 
-// Room for the widest value a box or edit shows: a 32-bit value in hexadecimal.
-constexpr const char* kWidestValue = "$FFFFFFFF";
+// A minutes-and-seconds picker in which a click selects the section under the
+// pointer, as the platform's time pickers do, so that typed digits replace it
+// (a full section takes no more digits where the cursor merely stands in it).
+class SectionSelectingTimeEdit : public QTimeEdit {
+ public:
+  explicit SectionSelectingTimeEdit(QWidget* parent) : QTimeEdit(QTime(0, 0, 0), parent) {
+    lineEdit()->installEventFilter(this);
+  }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched == lineEdit() && event->type() == QEvent::MouseButtonRelease) {
+      // After the edit has placed its cursor; a dragged selection stays.
+      QTimer::singleShot(0, this, [this] {
+        if (!lineEdit()->hasSelectedText()) setSelectedSection(currentSection());
+      });
+    }
+    return QTimeEdit::eventFilter(watched, event);
+  }
+};
+
+// Room for the widest value a box or edit shows: a 32-bit value in hexadecimal,
+// whose digits may be wider than its letters.
+constexpr const char* kWidestValues[] = {"$FFFFFFFF", "$00000000"};
 
 void SetName(QWidget* widget, const QString& name) {
   if (!name.isEmpty()) widget->setObjectName(name);
 }
 
 int ValueWidth(const QWidget* widget) {
-  return TextWidth(widget, QString::fromLatin1(kWidestValue));
+  int width = 0;
+  for (const char* value : kWidestValues)
+    width = std::max(width, TextWidth(widget, QString::fromLatin1(value)));
+  return width;
 }
 
 }  // namespace
@@ -144,7 +171,7 @@ QComboBox* NewComboBox(QWidget* parent, const QString& name, const QStringList& 
 }
 
 QTimeEdit* NewTimePicker(QWidget* parent, const QString& name) {
-  auto* picker = new QTimeEdit(QTime(0, 0, 0), parent);
+  auto* picker = new SectionSelectingTimeEdit(parent);
   SetName(picker, name);
   picker->setDisplayFormat(QStringLiteral("mm:ss"));
   return picker;

@@ -3,6 +3,7 @@
 #include <QTabWidget>
 
 #include "app/session/SheetContext.h"
+#include "app/window/ProgramWindows.h"
 #include "app/window/SheetTable.h"
 
 namespace vyn {
@@ -20,6 +21,8 @@ TSheetRooms::TSheetRooms(QTabWidget& pages, TSheetContext& context, TProgramWind
              context, Calibration),
       DIOCheck(pages.widget(PageDIOCheck), context, Pulse, Results),
       AnalogCheck(pages.widget(PageAINCheck), pages.widget(PageAOTCheck), context, Config, Pulse,
-                  Results) {}
+                  Results),
+      EditTargets({&DIOCheck.DigitalIO, &AnalogCheck.AINDigitalIO, &AnalogCheck.AOTDigitalIO},
+                  windows.Form_VYNPulsedOut) {}
 
 }  // namespace vyn

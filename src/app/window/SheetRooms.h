@@ -10,6 +10,7 @@
 #include "app/sheets/dio_check/DIOCheckSheet.h"
 #include "app/sheets/pulse/PulseSheets.h"
 #include "app/sheets/results/ResultsSheets.h"
+#include "app/windows/targets/EditTargetsButtons.h"
 
 class QTabWidget;
 
@@ -29,6 +30,7 @@ struct TSheetRooms {
   TConfigSheets Config;
   TDIOCheckSheet DIOCheck;
   TAnalogCheckSheets AnalogCheck;
+  TEditTargetsButtons EditTargets;  // "Edit Targets" of the three check sheets
 };
 
 }  // namespace vyn

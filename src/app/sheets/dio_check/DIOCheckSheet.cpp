@@ -1,9 +1,18 @@
 #include "app/sheets/dio_check/DIOCheckSheet.h"
 
+#include <QCheckBox>
 #include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
 
+#include "app/common/EventHandlers.h"
+#include "app/common/UnitVYN_General.h"
+#include "app/common/ValueRows.h"
 #include "app/session/SheetContext.h"
+#include "app/sheets/pulse/PulseSheets.h"
 #include "app/sheets/results/ResultsSheets.h"
+#include "comms/VYN_Modbus.h"
+#include "module/Encodings.h"
 
 namespace vyn {
 namespace names {
@@ -27,6 +36,11 @@ const DigitalIONames DIOCheckDigitalIO{
 };
 }  // namespace names
 
+namespace {
+constexpr int OnColumn = 0;
+constexpr int OffColumn = 1;
+}  // namespace
+
 TDIOCheckSheet::TDIOCheckSheet(QWidget* sheet, TSheetContext& context, TPulseSheets& pulse,
                                TResultsSheets& results)
     : DigitalIO(sheet, names::DIOCheckDigitalIO),
@@ -34,16 +48,70 @@ TDIOCheckSheet::TDIOCheckSheet(QWidget* sheet, TSheetContext& context, TPulseShe
       DIOPulseInRateTexts(FindControls<QLabel>(sheet, names::DIOPulseInRateTexts)),
       context_(context),
       pulse_(pulse),
-      results_(results) {}
+      results_(results) {
+  OnEvent(DigitalIO.EditBox, &QCheckBox::toggled, [this] { DOUTEditCheckBoxClick(); });
+  OnEvent(DigitalIO.SendButton, &QPushButton::clicked, [this] { SendDIODigitalOutputs(); });
+}
 
 void TDIOCheckSheet::SetupDIOModule() {
   results_.SetTodaysDate(KindDIO);
   context_.SheetSets.ShowOnlySheetSet(KindDIO);
+  pulse_.EnableMaxRateButtons();
+  pulse_.ReadPulseInputMaxRates();
+  pulse_.ReadPulseOutUpdateTimes();
 }
 
-// The sheet's values are shown by its own routines; until those exist the sheet
-// keeps its design texts.
-void TDIOCheckSheet::RefreshDIOCheckSheet() {}
-void TDIOCheckSheet::PollDIOCheckSheet() {}
+void TDIOCheckSheet::RefreshDIOCheckSheet() {
+  uint16_t targets[PulseOutputChannels] = {};
+  ParseWordValues(DigitalIO.PulseOutTargetTexts, targets, PulseOutputChannels);
+  ShowWordValues(DigitalIO.PulseOutTargetTexts, targets, PulseOutputChannels,
+                 context_.Session.DisplayHex);
+}
+
+void TDIOCheckSheet::PollDIOCheckSheet() {
+  ModuleLink& link = context_.Session.Link;
+  const bool hex = context_.Session.DisplayHex;
+
+  bool inputs[DioDigitalChannels] = {};
+  ReadDiscreteInputs(link, RegDigitalInputs, DioDigitalChannels, inputs);
+  for (int i = 0; i < DioDigitalChannels; ++i)
+    DigitalIO.DigitalInputLabels[i]->setEnabled(inputs[i]);
+
+  if (!DigitalIO.EditBox->isChecked()) {
+    bool outputs[DioDigitalChannels] = {};
+    ReadCoils(link, RegDigitalOutputs, DioDigitalChannels, outputs);
+    for (int i = 0; i < DioDigitalChannels; ++i) {
+      DigitalIO.OutputRadios[i][outputs[i] ? OnColumn : OffColumn]->setChecked(true);
+    }
+  }
+
+  uint16_t countWords[2 * PulseInputChannels] = {};
+  ReadInputRegisters(link, RegPulseInputCounts, 2 * PulseInputChannels, countWords);
+  int32_t counts[PulseInputChannels];
+  for (int k = 0; k < PulseInputChannels; ++k) {
+    counts[k] = LongFromWords(countWords[2 * k], countWords[2 * k + 1]);
+  }
+  ShowLongValues(DIOPulseInCountTexts, counts, PulseInputChannels, hex);
+
+  uint16_t rates[PulseInputChannels] = {};
+  ReadInputRegisters(link, RegPulseInputRates, PulseInputChannels, rates);
+  ShowWordValues(DIOPulseInRateTexts, rates, PulseInputChannels, hex);
+
+  pulse_.ShowPulseOutCounts(DigitalIO.PulseOutCountTexts);
+  pulse_.ShowPulseOutTargets(DigitalIO.PulseOutTargetTexts);
+}
+
+void TDIOCheckSheet::SendDIODigitalOutputs() {
+  bool outputs[DioDigitalChannels];
+  for (int i = 0; i < DioDigitalChannels; ++i) {
+    outputs[i] = DigitalIO.OutputRadios[i][OnColumn]->isChecked();
+  }
+  WriteCoils(context_.Session.Link, RegDigitalOutputs, DioDigitalChannels, outputs);
+}
+
+void TDIOCheckSheet::DOUTEditCheckBoxClick() {
+  EnableControlGroup(DigitalIO.OutputGroup, DigitalIO.OutputRadios, DioDigitalChannels, 2,
+                     DigitalIO.EditBox->isChecked());
+}
 
 }  // namespace vyn

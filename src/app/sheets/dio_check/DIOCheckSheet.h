@@ -24,11 +24,20 @@ class TDIOCheckSheet {
   TDIOCheckSheet(QWidget* sheet, TSheetContext& context, TPulseSheets& pulse,
                  TResultsSheets& results);
 
-  // After a connect to a digital I/O module: today's date on "DIO Results", then the
-  // digital I/O sheet set in place of the others.
+  // After a connect to a digital I/O module: today's date on "DIO Results", the
+  // digital I/O sheet set in place of the others, the rate buttons of "Pulse Inputs
+  // Setup" enabled, then the stored rates and update times read.
   void SetupDIOModule();
-  void RefreshDIOCheckSheet();  // "DIO Check" in front
-  void PollDIOCheckSheet();     // a tick with "DIO Check" in front
+  // "DIO Check" in front or the display base changed: the targets shown again in the
+  // current base; the other boxes change at the next tick.
+  void RefreshDIOCheckSheet();
+  // A tick with "DIO Check" in front: inputs, outputs (unless "Edit" is ticked),
+  // pulse-input counts and rates, pulse-output counts and targets.
+  void PollDIOCheckSheet();
+  // "Send": the sixteen outputs as the buttons show them, in one request.
+  void SendDIODigitalOutputs();
+  // "Edit": the output buttons and "Send" enabled while it is ticked.
+  void DOUTEditCheckBoxClick();
 
   // DIODigitalInputLabels, DIOOutputRadios (16 x 2), DIOPulseOutCountTexts,
   // DIOPulseOutTargetTexts, "DOUTEditCheckBox", "GroupBox4", "DOUTSendBut".

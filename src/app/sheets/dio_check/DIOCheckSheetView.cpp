@@ -4,7 +4,9 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "app/sheets/dio_check/DIOCheckSheet.h"
 #include "app/widgets/SheetWidgets.h"
@@ -26,6 +28,11 @@ void BuildDIOCheckSheet(QWidget* sheet) {
   pulseInputs->addWidget(
       ValueColumnGroup(sheet, "Pulse Input rate", {}, inputs, names::DIOPulseInRateTexts, "0"));
   pulseInputs->addStretch(1);
+  // A count may also show as eleven characters in decimal.
+  for (const QString& name : names::Expand(names::DIOPulseInCountTexts)) {
+    auto* box = sheet->findChild<QLabel*>(name);
+    box->setFixedWidth(std::max(box->width(), TextWidth(box, QStringLiteral("-2147483648")) + 10));
+  }
   top->addLayout(pulseInputs);
   top->addStretch(1);
   AddPulseOutputRows(sheet, page, digital);

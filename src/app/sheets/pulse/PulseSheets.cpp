@@ -1,13 +1,29 @@
 #include "app/sheets/pulse/PulseSheets.h"
 
 #include <QCheckBox>
+#include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPushButton>
+#include <string>
 
+#include "app/common/BusyCursor.h"
+#include "app/common/EventHandlers.h"
 #include "app/common/PickerClamp.h"
+#include "app/common/ValueRows.h"
+#include "app/session/ModuleTypeCheck.h"
 #include "app/session/SheetContext.h"
+#include "comms/VYN_Modbus.h"
+#include "module/Encodings.h"
+#include "module/Messages.h"
 
 namespace vyn {
+namespace {
+
+// Rates are typed and shown with the locale's decimal separator.
+std::string DecimalSeparator() { return QLocale().decimalPoint().toStdString(); }
+
+}  // namespace
 
 TPulseSheets::TPulseSheets(QWidget* dioSetupSheet, QWidget* poutSetupSheet, TSheetContext& context)
     : DIOMaxRateEdits(FindControls<QLineEdit>(dioSetupSheet, names::DIOMaxRateEdits)),
@@ -20,13 +36,82 @@ TPulseSheets::TPulseSheets(QWidget* dioSetupSheet, QWidget* poutSetupSheet, TShe
       context_(context) {
   for (QDateTimeEdit* picker : PulseOutTimePickers) picker->setTime(QTime(0, 0));
   ClampPickerTimeOnChange(PulseOutTimePickers);
+  OnEvent(DIOSetupReadVYNButton, &QPushButton::clicked, [this] { ReadPulseInputMaxRates(); });
+  OnEvent(DIOSetupSaveButton, &QPushButton::clicked, [this] { SavePulseInputMaxRates(); });
+  OnEvent(PoutSetupReadVYNButton, &QPushButton::clicked, [this] { ReadPulseOutUpdateTimes(); });
+  OnEvent(PoutSetupSaveButton, &QPushButton::clicked, [this] { SavePulseOutUpdateTimes(); });
 }
 
-// The sheets' values are shown by their own routines; until those exist the sheets
-// keep their design texts.
-void TPulseSheets::RefreshDIOSetupSheet() {}
-void TPulseSheets::ReadPulseOutUpdateTimes() {}
-void TPulseSheets::ShowPulseOutCounts(const LabelArray&) {}
-void TPulseSheets::ShowPulseOutTargets(const LabelArray&) {}
+void TPulseSheets::RefreshDIOSetupSheet() { ReadPulseInputMaxRates(); }
+
+void TPulseSheets::ReadPulseInputMaxRates() {
+  BusyCursor busy;
+  if (!CheckModuleType(context_.Session, context_.Panel, true)) return;
+  uint16_t words[PulseInputChannels] = {};
+  ReadInputRegisters(context_.Session.Link, RegMaxPulseRates, PulseInputChannels, words);
+  const std::string separator = DecimalSeparator();
+  for (int i = 0; i < PulseInputChannels; ++i) {
+    context_.Settings.PulseInputMaxRates[i] = words[i];
+    const MaxPulseRateEntry entry = MaxPulseRateEntryOf(words[i], separator);
+    DIOMaxRateEdits[i]->setText(QString::fromStdString(entry.text));
+    DIODiv10Boxes[i]->setChecked(entry.div10);
+  }
+}
+
+void TPulseSheets::SavePulseInputMaxRates() {
+  BusyCursor busy;
+  const std::string separator = DecimalSeparator();
+  TWordArrayDynamic words(PulseInputChannels);
+  for (int i = 0; i < PulseInputChannels; ++i) {
+    words[i] = MaxPulseRateWordOfText(DIOMaxRateEdits[i]->text().toStdString(), separator,
+                                      DIODiv10Boxes[i]->isChecked());
+    context_.Settings.PulseInputMaxRates[i] = words[i];
+  }
+  if (!CheckModuleType(context_.Session, context_.Panel, true)) return;
+  WriteRegisters(context_.Session.Link, RegMaxPulseRates, PulseInputChannels, words);
+  ExecuteSaveCommand(context_.Session.Link, CmdSaveScales);
+  ReadPulseInputMaxRates();
+}
+
+void TPulseSheets::EnableMaxRateButtons() {
+  DIOSetupReadVYNButton->setEnabled(true);
+  DIOSetupSaveButton->setEnabled(true);
+}
+
+void TPulseSheets::ReadPulseOutUpdateTimes() {
+  BusyCursor busy;
+  if (!CheckModuleType(context_.Session, context_.Panel, true)) return;
+  uint16_t words[PulseOutputChannels] = {};
+  ReadHoldingRegisters(context_.Session.Link, RegUpdateTimes, PulseOutputChannels, words);
+  for (int i = 0; i < PulseOutputChannels; ++i) {
+    PulseOutTimePickers[i]->setTime(QTime(0, 0).addSecs(SecondsFromTimeUnits(words[i])));
+  }
+}
+
+void TPulseSheets::SavePulseOutUpdateTimes() {
+  TWordArrayDynamic units(PulseOutputChannels);
+  for (int i = 0; i < PulseOutputChannels; ++i) {
+    const int ms = PulseOutTimePickers[i]->time().msecsSinceStartOfDay();
+    units[i] = TimeUnitsFromSeconds(PickerSeconds(ms));
+  }
+  BusyCursor busy;
+  if (!CheckModuleType(context_.Session, context_.Panel, true)) return;
+  WriteRegisters(context_.Session.Link, RegUpdateTimes, PulseOutputChannels, units);
+  if (!ExecuteSaveCommand(context_.Session.Link, CmdSaveUpdateTimes)) {
+    ShowMessage("Error saving update times");
+  }
+}
+
+void TPulseSheets::ShowPulseOutCounts(const LabelArray& countTexts) {
+  uint16_t words[PulseOutputChannels] = {};
+  ReadInputRegisters(context_.Session.Link, RegPulseOutCounts, PulseOutputChannels, words);
+  ShowWordValues(countTexts, words, PulseOutputChannels, context_.Session.DisplayHex);
+}
+
+void TPulseSheets::ShowPulseOutTargets(const LabelArray& targetTexts) {
+  uint16_t words[PulseOutputChannels] = {};
+  ReadHoldingRegisters(context_.Session.Link, RegPulseOutTargets, PulseOutputChannels, words);
+  ShowWordValues(targetTexts, words, PulseOutputChannels, context_.Session.DisplayHex);
+}
 
 }  // namespace vyn

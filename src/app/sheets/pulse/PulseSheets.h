@@ -1,6 +1,7 @@
 #pragma once
 // "Pulse Inputs Setup" (maximum rates of the pulse inputs DIO1 to DIO4) and "Pulsed
-// Outputs Setup" (update times of the pulse outputs DIO1 to DIO8).
+// Outputs Setup" (update times of the pulse outputs DIO1 to DIO8), and the rows of
+// pulse-output counts and targets that every check sheet shows.
 #include <QDateTimeEdit>
 #include <vector>
 
@@ -25,10 +26,25 @@ class TPulseSheets {
  public:
   TPulseSheets(QWidget* dioSetupSheet, QWidget* poutSetupSheet, TSheetContext& context);
 
-  void RefreshDIOSetupSheet();  // "Pulse Inputs Setup" in front
+  // "Pulse Inputs Setup" in front, or the display base changed while it is: the rates
+  // are read from the module again.
+  void RefreshDIOSetupSheet();
+  // Registers 101..104 into the settings' PulseInputMaxRates (DIO1 first) and into the
+  // rate edits with their "Div 10" boxes.
+  void ReadPulseInputMaxRates();
+  // The four typed rates encoded into PulseInputMaxRates, then written, stored (191)
+  // and read back.
+  void SavePulseInputMaxRates();
+  // The rates can be read and saved from the first set-up of a digital I/O module on.
+  void EnableMaxRateButtons();
+
   // The stored update times of the eight pulse outputs into the pickers.
   void ReadPulseOutUpdateTimes();
-  // A check sheet's pulse-output counts and targets, read from the module.
+  // The eight picker times as 32 ms units, written and stored (194).
+  void SavePulseOutUpdateTimes();
+
+  // A check sheet's pulse-output counts (input registers 9..16) and targets (holding
+  // registers 9..16), read from the module and shown in the display base.
   void ShowPulseOutCounts(const LabelArray& countTexts);
   void ShowPulseOutTargets(const LabelArray& targetTexts);
 
