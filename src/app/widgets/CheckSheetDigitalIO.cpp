@@ -6,6 +6,7 @@
 #include <array>
 
 #include "app/common/UnitVYN_General.h"
+#include "app/common/ValueRows.h"
 #include "comms/VYN_Modbus.h"
 #include "module/RegisterMap.h"
 
@@ -43,6 +44,12 @@ void SendDigitalOutputs(ModuleLink& link, const DigitalIOControls& io) {
   const uint16_t count = Count(io.OutputRadios.size());
   for (uint16_t i = 0; i < count; ++i) on[i] = io.OutputRadios[i][OnColumn]->isChecked();
   WriteCoils(link, RegDigitalOutputs, count, on.data());
+}
+
+void ShowPulseOutTargetsAgain(const DigitalIOControls& io, bool hex) {
+  uint16_t words[PulseOutputChannels] = {};
+  ParseWordValues(io.PulseOutTargetTexts, words, PulseOutputChannels);
+  ShowWordValues(io.PulseOutTargetTexts, words, PulseOutputChannels, hex);
 }
 
 void EnableDigitalOutputEditing(const DigitalIOControls& io) {

@@ -15,6 +15,9 @@ void ShowDigitalInputs(ModuleLink& link, const DigitalIOControls& io);
 void ShowDigitalOutputsUnlessEditing(ModuleLink& link, const DigitalIOControls& io);
 // One write of the rows' ON states, DIO1 to coil 1.
 void SendDigitalOutputs(ModuleLink& link, const DigitalIOControls& io);
+// The pulse-output targets shown again in the display base (0 for a text that is no
+// 16-bit word); nothing is read from the module.
+void ShowPulseOutTargetsAgain(const DigitalIOControls& io, bool hex);
 // The output group, every control in it ("Send" too) and the ON/OFF buttons enabled
 // while "Edit" is ticked, disabled while it is not.
 void EnableDigitalOutputEditing(const DigitalIOControls& io);

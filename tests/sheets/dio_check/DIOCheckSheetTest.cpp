@@ -14,7 +14,7 @@
 #include <QTimer>
 #include <QToolButton>
 
-#include "Exchanges.h"
+#include "ConnectedWindow.h"
 #include "WindowTestSupport.h"
 #include "app/common/ValueRows.h"
 #include "app/window/SheetRooms.h"
@@ -40,7 +40,7 @@ class DIOCheckTest : public testing::Test {
 
   TDIOCheckSheet& sheet() { return form->Rooms().DIOCheck; }
   DigitalIOControls& io() { return sheet().DigitalIO; }
-  std::vector<Exchange> Exchanges() const { return test::Exchanges(module.sim); }
+  std::vector<Asked> Exchanges() const { return AskedOf(module.sim.requests()); }
   // The output whose "ON" button is selected, for each of the sixteen.
   std::vector<bool> OnButtons() {
     std::vector<bool> on;
@@ -65,11 +65,11 @@ class DIOCheckTest : public testing::Test {
 };
 
 TEST_F(DIOCheckTest, TickMakesSixExchangesInOrderAndFiveWhileEditIsTicked) {
-  const Exchange typeCheck{4, 194, 1}, inputs{2, 0, 16}, coils{1, 0, 16}, counts{4, 16, 8},
-      rates{4, 0, 4}, outCounts{4, 8, 8}, targets{3, 8, 8};
+  const Asked typeCheck = TypeRead, inputs{2, 1, 16}, coils{1, 1, 16}, counts{4, 17, 8},
+              rates{4, 1, 4}, outCounts{4, 9, 8}, targets{3, 9, 8};
   form->ModbusTimerTimer();
   EXPECT_EQ(Exchanges(),
-            (std::vector<Exchange>{typeCheck, inputs, coils, counts, rates, outCounts, targets}));
+            (std::vector<Asked>{typeCheck, inputs, coils, counts, rates, outCounts, targets}));
   EXPECT_EQ(ControlTexts(sheet().DIOPulseInRateTexts),
             (std::vector<std::string>{"10", "20", "50", "100"}))
       << "the simulated inputs' rates, shown as read";
@@ -78,7 +78,7 @@ TEST_F(DIOCheckTest, TickMakesSixExchangesInOrderAndFiveWhileEditIsTicked) {
   module.sim.clearRequests();
   form->ModbusTimerTimer();
   EXPECT_EQ(Exchanges(),
-            (std::vector<Exchange>{typeCheck, inputs, counts, rates, outCounts, targets}));
+            (std::vector<Asked>{typeCheck, inputs, counts, rates, outCounts, targets}));
   EXPECT_TRUE(recorder.messages.empty());
 }
 

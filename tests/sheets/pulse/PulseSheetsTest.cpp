@@ -12,7 +12,7 @@
 #include <QToolButton>
 #include <functional>
 
-#include "Exchanges.h"
+#include "ConnectedWindow.h"
 #include "WindowTestSupport.h"
 #include "app/window/SheetRooms.h"
 #include "app/window/SheetTable.h"
@@ -22,7 +22,7 @@ namespace {
 
 using namespace test;
 
-const Exchange TypeCheck{4, 194, 1};
+const Asked TypeCheck = TypeRead;
 
 class PulseSheetsTest : public testing::Test {
  protected:
@@ -37,7 +37,7 @@ class PulseSheetsTest : public testing::Test {
 
   TPulseSheets& pulse() { return form->Rooms().Pulse; }
 
-  std::vector<Exchange> Exchanges() const { return test::Exchanges(module.sim); }
+  std::vector<Asked> Exchanges() const { return AskedOf(module.sim.requests()); }
   // The values of the one write (function 16) to a wire address.
   std::vector<uint16_t> Written(int address) const {
     std::vector<uint16_t> values;
@@ -54,8 +54,8 @@ class PulseSheetsTest : public testing::Test {
 };
 
 // The guarded save command on a register: armed, checked, stored, checked.
-std::vector<Exchange> SaveCommand(int number) {
-  return {{6, number - 1, 1}, {3, number - 1, 1}, {6, number - 1, 1}, {3, number - 1, 1}};
+std::vector<Asked> SaveCommand(int number) {
+  return {{6, number, 1}, {3, number, 1}, {6, number, 1}, {3, number, 1}};
 }
 
 template <class T>
@@ -90,8 +90,8 @@ TEST_F(PulseSheetsTest, SaveEncodesEachRateStoresItAndReadsItBack) {
     module.sim.clearRequests();
     pulse().DIOSetupSaveButton->click();
 
-    EXPECT_EQ(Exchanges(), (std::vector<Exchange>{TypeCheck, {16, 100, 4}} + SaveCommand(191) +
-                            std::vector<Exchange>{TypeCheck, {4, 100, 4}}));
+    EXPECT_EQ(Exchanges(), (std::vector<Asked>{TypeCheck, {16, 101, 4}} + SaveCommand(191) +
+                            std::vector<Asked>{TypeCheck, {4, 101, 4}}));
     const std::vector<uint16_t> written = Written(100);
     ASSERT_EQ(written.size(), 4u);
     for (int i = 0; i < PulseInputChannels; ++i) {
@@ -125,7 +125,7 @@ TEST_P(RatesRead, ShowsTheStoredWordsAndKeepsThemInTheirFourPlaces) {
   module.sim.clearRequests();
   GetParam().run(*form);
 
-  EXPECT_EQ(Exchanges(), (std::vector<Exchange>{TypeCheck, {4, 100, 4}}));
+  EXPECT_EQ(Exchanges(), (std::vector<Asked>{TypeCheck, {4, 101, 4}}));
   const char* texts[] = {"1.67", "500", "1000", "10.00"};
   const bool div10[] = {false, true, false, false};
   for (int i = 0; i < 4; ++i) {
@@ -153,7 +153,7 @@ TEST_F(PulseSheetsTest, RatesOfAnotherModuleTypeAreNeitherReadNorWritten) {
     module.sim.clearRequests();
     recorder.messages.clear();
     button->click();
-    EXPECT_EQ(Exchanges(), std::vector<Exchange>{TypeCheck}) << button->text().toStdString();
+    EXPECT_EQ(Exchanges(), std::vector<Asked>{TypeCheck}) << button->text().toStdString();
     EXPECT_EQ(recorder.messages, std::vector<std::string>{"Wrong module type."});
   }
   EXPECT_EQ(pulse().DIOMaxRateEdits[0]->text(), "10") << "the sheet is unchanged";
@@ -174,7 +174,7 @@ TEST_F(PulseSheetsTest, UpdateTimesAreSavedInUnitsOf32ms) {
     pulse().PulseOutTimePickers[i]->setTime(cases[i].time);
   pulse().PoutSetupSaveButton->click();
 
-  EXPECT_EQ(Exchanges(), (std::vector<Exchange>{TypeCheck, {16, 108, 8}} + SaveCommand(194)));
+  EXPECT_EQ(Exchanges(), (std::vector<Asked>{TypeCheck, {16, 109, 8}} + SaveCommand(194)));
   const std::vector<uint16_t> written = Written(108);
   ASSERT_EQ(written.size(), 8u);
   for (int i = 0; i < PulseOutputChannels; ++i) {
@@ -196,7 +196,7 @@ TEST_F(PulseSheetsTest, UpdateTimesAreReadAsWholeSeconds) {
     module.sim.setHoldingRegister(109 + i, cases[i].units);
   pulse().PoutSetupReadVYNButton->click();
 
-  EXPECT_EQ(Exchanges(), (std::vector<Exchange>{TypeCheck, {3, 108, 8}}));
+  EXPECT_EQ(Exchanges(), (std::vector<Asked>{TypeCheck, {3, 109, 8}}));
   for (int i = 0; i < PulseOutputChannels; ++i) {
     EXPECT_EQ(pulse().PulseOutTimePickers[i]->time(), cases[i].shown) << cases[i].units;
     EXPECT_EQ(pulse().PulseOutTimePickers[i]->text(), cases[i].shown.toString("mm:ss"));

@@ -136,18 +136,8 @@ void TAnalogCheckSheets::PollAOTCheckSheet() {
   pulse_.ShowPulseOutTargets(AOTDigitalIO.PulseOutTargetTexts);
 }
 
-namespace {
-
-void ShowTargetsAgain(const LabelArray& targets, bool hex) {
-  uint16_t words[PulseOutputChannels] = {};
-  ParseWordValues(targets, words, PulseOutputChannels);
-  ShowWordValues(targets, words, PulseOutputChannels, hex);
-}
-
-}  // namespace
-
 void TAnalogCheckSheets::RefreshAINCheckSheet() {
-  ShowTargetsAgain(AINDigitalIO.PulseOutTargetTexts, context_.Session.DisplayHex);
+  ShowPulseOutTargetsAgain(AINDigitalIO, context_.Session.DisplayHex);
 }
 
 void TAnalogCheckSheets::RefreshAOTCheckSheet() {
@@ -155,7 +145,7 @@ void TAnalogCheckSheets::RefreshAOTCheckSheet() {
   int32_t values[AnalogChannels] = {};
   ParseIntegerValues(AOTScaledEdits, values, AnalogChannels);
   ShowIntegerValues(AOTScaledEdits, values, AnalogChannels, hex);
-  ShowTargetsAgain(AOTDigitalIO.PulseOutTargetTexts, hex);
+  ShowPulseOutTargetsAgain(AOTDigitalIO, hex);
 }
 
 void TAnalogCheckSheets::SendAINDigitalOutputs() {

@@ -3,14 +3,13 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
-#include <QRadioButton>
 
 #include "app/common/EventHandlers.h"
-#include "app/common/UnitVYN_General.h"
 #include "app/common/ValueRows.h"
 #include "app/session/SheetContext.h"
 #include "app/sheets/pulse/PulseSheets.h"
 #include "app/sheets/results/ResultsSheets.h"
+#include "app/widgets/CheckSheetDigitalIO.h"
 #include "comms/VYN_Modbus.h"
 #include "module/Encodings.h"
 
@@ -36,11 +35,6 @@ const DigitalIONames DIOCheckDigitalIO{
 };
 }  // namespace names
 
-namespace {
-constexpr int OnColumn = 0;
-constexpr int OffColumn = 1;
-}  // namespace
-
 TDIOCheckSheet::TDIOCheckSheet(QWidget* sheet, TSheetContext& context, TPulseSheets& pulse,
                                TResultsSheets& results)
     : DigitalIO(sheet, names::DIOCheckDigitalIO),
@@ -62,28 +56,15 @@ void TDIOCheckSheet::SetupDIOModule() {
 }
 
 void TDIOCheckSheet::RefreshDIOCheckSheet() {
-  uint16_t targets[PulseOutputChannels] = {};
-  ParseWordValues(DigitalIO.PulseOutTargetTexts, targets, PulseOutputChannels);
-  ShowWordValues(DigitalIO.PulseOutTargetTexts, targets, PulseOutputChannels,
-                 context_.Session.DisplayHex);
+  ShowPulseOutTargetsAgain(DigitalIO, context_.Session.DisplayHex);
 }
 
 void TDIOCheckSheet::PollDIOCheckSheet() {
   ModuleLink& link = context_.Session.Link;
   const bool hex = context_.Session.DisplayHex;
 
-  bool inputs[DioDigitalChannels] = {};
-  ReadDiscreteInputs(link, RegDigitalInputs, DioDigitalChannels, inputs);
-  for (int i = 0; i < DioDigitalChannels; ++i)
-    DigitalIO.DigitalInputLabels[i]->setEnabled(inputs[i]);
-
-  if (!DigitalIO.EditBox->isChecked()) {
-    bool outputs[DioDigitalChannels] = {};
-    ReadCoils(link, RegDigitalOutputs, DioDigitalChannels, outputs);
-    for (int i = 0; i < DioDigitalChannels; ++i) {
-      DigitalIO.OutputRadios[i][outputs[i] ? OnColumn : OffColumn]->setChecked(true);
-    }
-  }
+  ShowDigitalInputs(link, DigitalIO);
+  ShowDigitalOutputsUnlessEditing(link, DigitalIO);
 
   uint16_t countWords[2 * PulseInputChannels] = {};
   ReadInputRegisters(link, RegPulseInputCounts, 2 * PulseInputChannels, countWords);
@@ -102,16 +83,9 @@ void TDIOCheckSheet::PollDIOCheckSheet() {
 }
 
 void TDIOCheckSheet::SendDIODigitalOutputs() {
-  bool outputs[DioDigitalChannels];
-  for (int i = 0; i < DioDigitalChannels; ++i) {
-    outputs[i] = DigitalIO.OutputRadios[i][OnColumn]->isChecked();
-  }
-  WriteCoils(context_.Session.Link, RegDigitalOutputs, DioDigitalChannels, outputs);
+  SendDigitalOutputs(context_.Session.Link, DigitalIO);
 }
 
-void TDIOCheckSheet::DOUTEditCheckBoxClick() {
-  EnableControlGroup(DigitalIO.OutputGroup, DigitalIO.OutputRadios, DioDigitalChannels, 2,
-                     DigitalIO.EditBox->isChecked());
-}
+void TDIOCheckSheet::DOUTEditCheckBoxClick() { EnableDigitalOutputEditing(DigitalIO); }
 
 }  // namespace vyn
