@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "app/common/EventHandlers.h"
 #include "app/session/SheetContext.h"
 
 namespace vyn {
@@ -69,6 +70,21 @@ CalibrationControls::CalibrationControls(const QWidget* sheet, const Calibration
       DefButton(FindControl<QPushButton>(sheet, d.defaults)),
       ConvertButton(d.convert ? FindControl<QPushButton>(sheet, d.convert) : nullptr) {}
 
+namespace {
+
+// The copy buttons beside "Copy to" / "grid": each copies its channel's live raw text,
+// as the last tick showed it, into the grid entry of the same channel.
+struct CopyButtonColumn {
+  std::vector<QPushButton*> CalibrationControls::*buttons;
+  EditArray CalibrationControls::*into;
+};
+constexpr CopyButtonColumn CopyButtonColumns[] = {
+    {&CalibrationControls::CopyLowButtons, &CalibrationControls::RawLowEdits},
+    {&CalibrationControls::CopyHighButtons, &CalibrationControls::RawHighEdits},
+};
+
+}  // namespace
+
 TCalibrationSheets::TCalibrationSheets(QWidget* ainCalSheet, QWidget* aotCalSheet,
                                        TSheetContext& context)
     : AINCal(ainCalSheet, names::AINCalSheet),
@@ -76,17 +92,36 @@ TCalibrationSheets::TCalibrationSheets(QWidget* ainCalSheet, QWidget* aotCalShee
       AOTCalAllEdit(FindControl<QLineEdit>(aotCalSheet, names::AOTCalAllEdit)),
       AOTCalLowButton(FindControl<QRadioButton>(aotCalSheet, "AOTCalLowButton")),
       AOTCalHighButton(FindControl<QRadioButton>(aotCalSheet, "AOTCalHighButton")),
-      context_(context) {}
+      context_(context) {
+  WireSheet(AINCal);
+  WireSheet(AOTCal);
+  OnEvent(AINCal.ClearGridButton, &QPushButton::clicked, [this] { ClearAINCalGrid(); });
+  OnEvent(AOTCal.ClearGridButton, &QPushButton::clicked, [this] { ClearAOTCalGrid(); });
+  OnEvent(AINCal.ReadVYNButton, &QPushButton::clicked, [this] { ReadAINCalibration(); });
+  OnEvent(AOTCal.ReadVYNButton, &QPushButton::clicked, [this] { ReadAOTCalibration(); });
+  OnEvent(AINCal.DefButton, &QPushButton::clicked, [this] { SetDefaultAINCalibration(); });
+  OnEvent(AOTCal.DefButton, &QPushButton::clicked, [this] { SetDefaultAOTCalibration(); });
+  OnEvent(AINCal.SaveButton, &QPushButton::clicked, [this] { SaveAINCalibration(); });
+  OnEvent(AOTCal.SaveButton, &QPushButton::clicked, [this] { SaveAOTCalibration(); });
+  OnEvent(AINCal.ConvertButton, &QPushButton::clicked,
+          [this] { ConvertAINCalibrationToFullScale(); });
+  for (QRadioButton* level : {AOTCalLowButton, AOTCalHighButton}) {
+    OnEvent(level, &QRadioButton::toggled, [this, level] {
+      if (level->isChecked()) SetAOTCalOutputLevel();
+    });
+  }
+}
 
-// The sheets' values are shown by their own routines; until those exist the sheets
-// keep their design texts.
-void TCalibrationSheets::RefreshAINCalSheet() {}
-void TCalibrationSheets::RefreshAOTCalSheet() {}
-void TCalibrationSheets::PollAINCalSheet() {}
-void TCalibrationSheets::PollAOTCalSheet() {}
-void TCalibrationSheets::ReadAINCalibration() {}
-void TCalibrationSheets::ReadAOTCalibration() {}
-void TCalibrationSheets::ClearAINCalGrid() {}
-void TCalibrationSheets::ClearAOTCalGrid() {}
+void TCalibrationSheets::WireSheet(CalibrationControls& sheet) {
+  OnEvent(sheet.CalcButton, &QPushButton::clicked, [this, &sheet] { CalculateSpanOffset(sheet); });
+  for (const CopyButtonColumn& column : CopyButtonColumns) {
+    const std::vector<QPushButton*>& buttons = sheet.*column.buttons;
+    for (std::size_t i = 0; i < buttons.size(); ++i) {
+      QLineEdit* into = (sheet.*column.into)[i];
+      QLabel* from = sheet.LiveRawTexts[i];
+      OnEvent(buttons[i], &QPushButton::clicked, [into, from] { into->setText(from->text()); });
+    }
+  }
+}
 
 }  // namespace vyn

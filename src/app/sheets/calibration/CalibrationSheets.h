@@ -2,9 +2,11 @@
 // "AIN Calibration" and "AOT Calibration": the two-point calculation grid, the span
 // and offset per channel, and (AOT) the one value that drives all eight outputs. One
 // design per sheet builds it and fills its controls.
+#include <string_view>
 #include <vector>
 
 #include "app/common/ControlLookup.h"
+#include "module/TwoPointCalibration.h"
 
 class QLineEdit;
 class QPushButton;
@@ -64,21 +66,43 @@ struct CalibrationControls {
   QPushButton* ConvertButton;  // nullptr on the AOT sheet
 };
 
+// The messages of a failed "Save to module", step by step.
+struct CalibrationSaveMessages {
+  const char* spanWrite;
+  const char* offsetWrite;
+  const char* saveCommand;
+};
+
 class TCalibrationSheets {
  public:
   TCalibrationSheets(QWidget* ainCalSheet, QWidget* aotCalSheet, TSheetContext& context);
 
-  void RefreshAINCalSheet();  // "AIN Calibration" in front
-  void RefreshAOTCalSheet();  // "AOT Calibration" in front
-  void PollAINCalSheet();     // a tick with "AIN Calibration" in front
-  void PollAOTCalSheet();     // a tick with "AOT Calibration" in front
+  // "AIN Calibration" in front or the display base changed: the grid, SPAN and OFFSET
+  // entries again in the display base, and the convert button's state.
+  void RefreshAINCalSheet();
+  // "AOT Calibration" in front or the display base changed: the same, and "All AOT".
+  void RefreshAOTCalSheet();
+  void PollAINCalSheet();  // a tick: the live raw converter values
+  void PollAOTCalSheet();  // a tick: the live raw output codes; "All AOT" to every output
 
+  // "Calculate from grid": span and offset of each channel from its two points.
+  void CalculateSpanOffset(CalibrationControls& sheet);
   // The module's working calibration into the span and offset entries.
   void ReadAINCalibration();
   void ReadAOTCalibration();
-  // The calculation grid emptied.
+  // The calculation grid to 0 ("Clear grid", and after a new hardware configuration).
   void ClearAINCalGrid();
   void ClearAOTCalGrid();
+  // "Default values", by the status panel's hardware configuration.
+  void SetDefaultAINCalibration();
+  void SetDefaultAOTCalibration();
+  // "Convert to $0000 - $FFFF".
+  void ConvertAINCalibrationToFullScale();
+  // "Save to module": the entries checked, written and stored.
+  void SaveAINCalibration();
+  void SaveAOTCalibration();
+  // "Low" or "High": "All AOT" to the bottom or the top of the output range.
+  void SetAOTCalOutputLevel();
 
   // AINCalLiveRawTexts, AINCalRawLowEdits, ... AINCalOffsetEdits.
   CalibrationControls AINCal;
@@ -89,6 +113,15 @@ class TCalibrationSheets {
   QRadioButton* AOTCalHighButton;
 
  private:
+  void WireSheet(CalibrationControls& sheet);
+  void ReadCalibration(CalibrationControls& sheet);
+  void ClearCalGrid(CalibrationControls& sheet);
+  void PollLiveRaw(CalibrationControls& sheet, uint16_t firstRegister);
+  void ReshowEntries(CalibrationControls& sheet);
+  void ShowCalibration(CalibrationControls& sheet, const std::vector<SpanOffset>& channels);
+  void SetDefaultCalibration(CalibrationControls& sheet, SpanOffset (*defaults)(std::string_view));
+  void SaveCalibration(CalibrationControls& sheet, const CalibrationSaveMessages& messages);
+
   TSheetContext& context_;
 };
 

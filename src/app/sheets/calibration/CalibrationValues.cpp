@@ -1,0 +1,157 @@
+// The span and offset entries of the calibration sheets: calculated from the grid,
+// set to defaults, read from the module, converted to the full scale and saved.
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "app/common/BusyCursor.h"
+#include "app/common/DecimalSeparator.h"
+#include "app/common/ValueRows.h"
+#include "app/session/ModuleTypeCheck.h"
+#include "app/session/SheetContext.h"
+#include "app/sheets/calibration/CalibrationRegisters.h"
+#include "app/sheets/calibration/CalibrationSheets.h"
+#include "module/CalibrationEntries.h"
+#include "module/Messages.h"
+
+namespace vyn {
+namespace {
+
+const CalibrationSaveMessages AINCalSaveMessages{"Error writing span to 708K",
+                                                 "Error writing offset to 708K",
+                                                 "Error saving calibration data to 708K"};
+const CalibrationSaveMessages AOTCalSaveMessages{"Error writing span to 708K",
+                                                 "Error writing offset to VYN",
+                                                 "Error saving calibration data to VYN"};
+
+void SetTextIfChanged(QLineEdit* edit, const std::string& text) {
+  const QString shown = QString::fromStdString(text);
+  if (edit->text() != shown) edit->setText(shown);
+}
+
+std::vector<CalibrationPointTexts> GridTexts(const CalibrationControls& sheet) {
+  std::vector<CalibrationPointTexts> grid;
+  for (std::size_t i = 0; i < sheet.RawLowEdits.size(); ++i) {
+    grid.push_back({sheet.RawLowEdits[i]->text().toStdString(),
+                    sheet.ReadingLowEdits[i]->text().toStdString(),
+                    sheet.RawHighEdits[i]->text().toStdString(),
+                    sheet.ReadingHighEdits[i]->text().toStdString()});
+  }
+  return grid;
+}
+
+// The entries that did not parse read "0" afterwards.
+void ShowGridTexts(const CalibrationControls& sheet,
+                   const std::vector<CalibrationPointTexts>& grid) {
+  for (std::size_t i = 0; i < grid.size(); ++i) {
+    SetTextIfChanged(sheet.RawLowEdits[i], grid[i].rawLow);
+    SetTextIfChanged(sheet.ReadingLowEdits[i], grid[i].readingLow);
+    SetTextIfChanged(sheet.RawHighEdits[i], grid[i].rawHigh);
+    SetTextIfChanged(sheet.ReadingHighEdits[i], grid[i].readingHigh);
+  }
+}
+
+std::string SaveFailureMessage(CalibrationSaveStep step, const CalibrationSaveMessages& messages) {
+  switch (step) {
+    case CalibrationSaveStep::SpanWrite:
+      return messages.spanWrite;
+    case CalibrationSaveStep::OffsetWrite:
+      return messages.offsetWrite;
+    case CalibrationSaveStep::SaveCommand:
+      return messages.saveCommand;
+    case CalibrationSaveStep::Done:
+      break;
+  }
+  return {};
+}
+
+}  // namespace
+
+void TCalibrationSheets::ShowCalibration(CalibrationControls& sheet,
+                                         const std::vector<SpanOffset>& channels) {
+  std::vector<int32_t> spans;
+  std::vector<int32_t> offsets;
+  for (const SpanOffset& channel : channels) {
+    spans.push_back(channel.span);
+    offsets.push_back(channel.offset);
+  }
+  const bool hex = context_.Session.DisplayHex;
+  const auto count = static_cast<uint16_t>(channels.size());
+  ShowIntegerValues(sheet.SpanEdits, spans.data(), count, hex);
+  ShowIntegerValues(sheet.OffsetEdits, offsets.data(), count, hex);
+}
+
+void TCalibrationSheets::CalculateSpanOffset(CalibrationControls& sheet) {
+  std::vector<CalibrationPointTexts> grid = GridTexts(sheet);
+  const SpanOffsetResults results = vyn::CalculateSpanOffset(grid, LocaleDecimalSeparator());
+  ShowGridTexts(sheet, grid);
+  ShowCalibration(sheet, results.channels);
+  const std::string message = DataOutOfRangeMessage(results.invalidChannels);
+  if (!message.empty()) ShowMessage(message);
+}
+
+void TCalibrationSheets::ClearCalGrid(CalibrationControls& sheet) {
+  const QString raw = QString::fromStdString(IntegerText(0, context_.Session.DisplayHex));
+  for (const EditArray* row : {&sheet.RawLowEdits, &sheet.RawHighEdits}) {
+    for (QLineEdit* edit : *row) edit->setText(raw);
+  }
+  for (const EditArray* row : {&sheet.ReadingLowEdits, &sheet.ReadingHighEdits}) {
+    for (QLineEdit* edit : *row) edit->setText(QStringLiteral("0"));
+  }
+}
+
+void TCalibrationSheets::ClearAINCalGrid() { ClearCalGrid(AINCal); }
+void TCalibrationSheets::ClearAOTCalGrid() { ClearCalGrid(AOTCal); }
+
+void TCalibrationSheets::ReadCalibration(CalibrationControls& sheet) {
+  const WorkingCalibration calibration = ReadWorkingCalibration(context_.Session.Link);
+  std::vector<SpanOffset> channels;
+  for (int i = 0; i < AnalogChannels; ++i) {
+    channels.push_back({calibration.spans[i], calibration.offsets[i]});
+  }
+  ShowCalibration(sheet, channels);
+}
+
+void TCalibrationSheets::ReadAINCalibration() { ReadCalibration(AINCal); }
+void TCalibrationSheets::ReadAOTCalibration() { ReadCalibration(AOTCal); }
+
+// The status panel is refreshed first; the defaults follow whatever it shows then.
+void TCalibrationSheets::SetDefaultCalibration(CalibrationControls& sheet,
+                                               SpanOffset (*defaults)(std::string_view)) {
+  RefreshStatusPanel(context_.Session, context_.Panel);
+  const SpanOffset calibration = defaults(context_.Panel.VYNHWLabel->text().toStdString());
+  ShowCalibration(sheet, std::vector<SpanOffset>(AnalogChannels, calibration));
+}
+
+void TCalibrationSheets::SetDefaultAINCalibration() {
+  SetDefaultCalibration(AINCal, DefaultAINCalibration);
+}
+
+void TCalibrationSheets::SetDefaultAOTCalibration() {
+  SetDefaultCalibration(AOTCal, DefaultAOTCalibration);
+}
+
+void TCalibrationSheets::ConvertAINCalibrationToFullScale() {
+  ShowCalibration(AINCal, FullScaleCalibrationRows(ControlTexts(AINCal.SpanEdits),
+                                                   ControlTexts(AINCal.OffsetEdits)));
+}
+
+void TCalibrationSheets::SaveCalibration(CalibrationControls& sheet,
+                                         const CalibrationSaveMessages& messages) {
+  std::string failure;
+  {
+    BusyCursor busy;
+    const CalibrationWords words =
+        CheckCalibrationEntries(ControlTexts(sheet.SpanEdits), ControlTexts(sheet.OffsetEdits));
+    failure =
+        words.check == CalibrationEntryCheck::Good
+            ? SaveFailureMessage(WriteWorkingCalibration(context_.Session.Link, words), messages)
+            : CalibrationEntryMessage(words.check);
+  }
+  if (!failure.empty()) ShowMessage(failure);
+}
+
+void TCalibrationSheets::SaveAINCalibration() { SaveCalibration(AINCal, AINCalSaveMessages); }
+void TCalibrationSheets::SaveAOTCalibration() { SaveCalibration(AOTCal, AOTCalSaveMessages); }
+
+}  // namespace vyn

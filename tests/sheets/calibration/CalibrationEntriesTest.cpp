@@ -1,0 +1,196 @@
+// The SPAN and OFFSET entries: "Default values", "Read from module", "Convert to
+// $0000 - $FFFF" with its button's state, and showing the entries again.
+#include <QPushButton>
+
+#include "CalibrationFixture.h"
+
+namespace vyn {
+namespace {
+
+using namespace test;
+
+void SetHardwareConfig(vynsim::ModuleSimulator& sim, uint16_t code) {
+  for (uint16_t n = RegHardwareConfig; n < RegHardwareConfig + 8; ++n)
+    sim.setInputRegister(n, code);
+}
+
+struct DefaultsCase {
+  uint16_t type;
+  uint16_t hardwareCode;
+  bool silent;
+  const char* span;
+  const char* offset;
+  std::vector<std::string> messages;
+};
+
+void PrintTo(const DefaultsCase& c, std::ostream* os) {
+  *os << std::hex << c.type << " " << c.hardwareCode << (c.silent ? " silent" : "");
+}
+
+class DefaultValues : public CalibrationFixture,
+                      public testing::WithParamInterface<DefaultsCase> {};
+
+TEST_P(DefaultValues, FollowTheHardwareConfigurationThatTheRefreshedPanelShows) {
+  const DefaultsCase& c = GetParam();
+  Connect(c.type);
+  CalibrationControls& sheet = ShowCalSheet();
+  SetHardwareConfig(module->sim, c.hardwareCode);
+  if (c.silent) module->sim.setFault({vynsim::Fault::Silent});
+  module->sim.clearRequests();
+  sheet.DefButton->click();
+  EXPECT_EQ(recorder.messages, c.messages);
+  EXPECT_EQ(Texts(sheet.SpanEdits), std::vector<std::string>(8, c.span));
+  EXPECT_EQ(Texts(sheet.OffsetEdits), std::vector<std::string>(8, c.offset));
+  for (const vynsim::LoggedRequest& request : module->sim.requests()) {
+    EXPECT_NE(request.function, 16) << "defaults are not sent";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DefaultValues,
+    testing::Values(DefaultsCase{ModuleTypeAIN, HwVoltageSingleEnded, false, "2304", "32", {}},
+                    DefaultsCase{ModuleTypeAIN, HwCurrentDifferential, false, "232", "32", {}},
+                    DefaultsCase{ModuleTypeAIN,
+                                 HwCurrentSingleEnded,
+                                 true,
+                                 "2304",
+                                 "32",
+                                 {"Modbus communications lost!"}},
+                    DefaultsCase{ModuleTypeAOT, HwVoltageSingleEnded, false, "160", "2048", {}},
+                    DefaultsCase{ModuleTypeAOT, HwCurrentSingleEnded, false, "80", "2304", {}}));
+
+TEST_F(CalibrationFixture, ReadFromModuleShowsSpansUnsignedAndOffsetsSigned) {
+  Connect(ModuleTypeAIN);
+  CalibrationControls& sheet = ShowCalSheet();
+  module->sim.setInputRegister(RegCalOffsets + 2, 0xFFE0);
+  module->sim.setInputRegister(RegCalSpans + 2, 0xFFFF);
+  sheet.ReadVYNButton->click();
+  const std::vector<std::string> spans = {"2304", "2304", "65535", "2304",
+                                          "2304", "2304", "2304",  "2304"};
+  const std::vector<std::string> offsets = {"32", "32", "-32", "32", "32", "32", "32", "32"};
+  EXPECT_EQ(Texts(sheet.SpanEdits), spans);
+  EXPECT_EQ(Texts(sheet.OffsetEdits), offsets);
+  form->Hex1Click();
+  sheet.ReadVYNButton->click();
+  EXPECT_EQ(sheet.SpanEdits[2]->text(), "$FFFF");
+  EXPECT_EQ(sheet.OffsetEdits[2]->text(), "$FFFFFFE0");
+  EXPECT_EQ(sheet.SpanEdits[0]->text(), "$0900");
+  EXPECT_TRUE(recorder.messages.empty());
+}
+
+// A module that answers the span read and refuses the offset read: the offsets show
+// 0, not the span words taken as signed.
+TEST_F(CalibrationFixture, ReadFromModuleNeverShowsSpanWordsAsOffsets) {
+  Connect(ModuleTypeAOT);
+  CalibrationControls& sheet = ShowCalSheet();
+  module->sim.setInputRegister(RegCalSpans, 0xFF00);
+  module->sim.setInputRegister(RegCalSpans + 7, 0x8001);
+  vynsim::FaultSettings refusal{vynsim::Fault::Exception};
+  refusal.onlyNumber = RegCalOffsets;
+  module->sim.setFault(refusal);
+  sheet.ReadVYNButton->click();
+  EXPECT_EQ(Texts(sheet.SpanEdits),
+            (std::vector<std::string>{"65280", "160", "160", "160", "160", "160", "160", "32769"}));
+  EXPECT_EQ(Texts(sheet.OffsetEdits), std::vector<std::string>(8, "0"));
+  EXPECT_TRUE(recorder.messages.empty());
+}
+
+// Showing the sheet again in another base: entries that "Save to module" would refuse
+// keep their text, so the save still refuses them.
+class ReshowEntries : public CalibrationFixture, public testing::WithParamInterface<uint16_t> {};
+
+TEST_P(ReshowEntries, KeepsTheTextOfEntriesThatDoNotFitAndShowsTheOthersInTheNewBase) {
+  Connect(GetParam());
+  CalibrationControls& sheet = ShowCalSheet();
+  SetTexts(sheet.RawLowEdits, {"abc", "40000", "-200", ""});
+  SetTexts(sheet.RawHighEdits, {"$8000", "32767"});
+  SetTexts(sheet.SpanEdits, {"70000", "1000", "", "-1", "65535", "0", "1", "2"});
+  SetTexts(sheet.OffsetEdits, {"-65435", "-800", "32768", "x", "-32768", "0", "1", "2"});
+  form->Hex1Click();
+  EXPECT_EQ(Texts(sheet.RawLowEdits)[0], "abc");
+  EXPECT_EQ(Texts(sheet.RawLowEdits)[1], "40000");
+  EXPECT_EQ(Texts(sheet.RawLowEdits)[2], "$FFFFFF38");
+  EXPECT_EQ(Texts(sheet.RawLowEdits)[3], "");
+  EXPECT_EQ(Texts(sheet.RawHighEdits)[0], "$8000");
+  EXPECT_EQ(Texts(sheet.RawHighEdits)[1], "$7FFF");
+  EXPECT_EQ(Texts(sheet.SpanEdits), (std::vector<std::string>{"70000", "$03E8", "", "-1", "$FFFF",
+                                                              "$0000", "$0001", "$0002"}));
+  EXPECT_EQ(Texts(sheet.OffsetEdits),
+            (std::vector<std::string>{"-65435", "$FFFFFCE0", "32768", "x", "$FFFF8000", "$0000",
+                                      "$0001", "$0002"}));
+  form->Dec1Click();
+  EXPECT_EQ(Texts(sheet.SpanEdits)[1], "1000");
+  EXPECT_EQ(Texts(sheet.OffsetEdits)[1], "-800");
+  module->sim.clearRequests();
+  sheet.SaveButton->click();
+  EXPECT_EQ(recorder.messages,
+            std::vector<std::string>{"Span data invalid. Nothing written to 708K"});
+  EXPECT_TRUE(module->sim.requests().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(BothSheets, ReshowEntries, testing::Values(ModuleTypeAIN, ModuleTypeAOT),
+                         TypeName);
+
+TEST_F(CalibrationFixture, AllAOTIsShownAgainWholeInTheNewBase) {
+  Connect(ModuleTypeAOT);
+  ShowCalSheet();
+  QLineEdit* all = Calibration().AOTCalAllEdit;
+  all->setText("70000");
+  form->Hex1Click();
+  EXPECT_EQ(all->text(), "$11170");
+  all->setText("");
+  form->Dec1Click();
+  EXPECT_EQ(all->text(), "0") << "what the poll drives for an empty entry";
+}
+
+void ScaleEveryChannelFourToTwentyMA(vynsim::ModuleSimulator& sim) {
+  SetHardwareConfig(sim, HwCurrentSingleEnded);
+  for (uint16_t n = RegScales; n < RegScales + 8; ++n) sim.setInputRegister(n, 0x0203);
+}
+
+// The convert button follows the status panel each time the sheet is shown: enabled
+// only while every channel is scaled 4 to 20mA.
+TEST_F(CalibrationFixture, ConvertButtonIsEnabledOnlyWhenEveryChannelIsScaledFourToTwentyMA) {
+  Connect(ModuleTypeAIN);
+  QPushButton* convert = Calibration().AINCal.ConvertButton;
+  auto showAfterRefresh = [&] {
+    form->PageControl_VYN->setCurrentIndex(PageAINCheck);
+    form->UpdateStatusButClick();
+    ShowCalSheet();
+  };
+  showAfterRefresh();
+  EXPECT_FALSE(convert->isEnabled()) << "scaled 0 to 10V";
+
+  ScaleEveryChannelFourToTwentyMA(module->sim);
+  showAfterRefresh();
+  EXPECT_TRUE(convert->isEnabled());
+
+  module->sim.setInputRegister(RegScales + 4, 0x0202);
+  showAfterRefresh();
+  EXPECT_FALSE(convert->isEnabled()) << "channel 5 scaled 0 to 20mA";
+
+  module->sim.setInputRegister(RegScales + 4, 0x0203);
+  module->sim.setFault({vynsim::Fault::Silent});
+  showAfterRefresh();
+  EXPECT_FALSE(convert->isEnabled()) << "a blank status panel";
+}
+
+TEST_F(CalibrationFixture, ConvertHalvesTheSpansAndMovesTheOffsets) {
+  Connect(ModuleTypeAIN);
+  ScaleEveryChannelFourToTwentyMA(module->sim);
+  form->UpdateStatusButClick();
+  CalibrationControls& sheet = ShowCalSheet();
+  ASSERT_TRUE(sheet.ConvertButton->isEnabled());
+  SetTexts(sheet.SpanEdits, {"2304", "232", "2305", "2307", "65535", "abc", "2304", "2304"});
+  SetTexts(sheet.OffsetEdits, {"32", "32", "0", "0", "0", "5", "40000", "32"});
+  Calibration().AINCal.ConvertButton->click();
+  EXPECT_EQ(Texts(sheet.SpanEdits), (std::vector<std::string>{"1152", "116", "1152", "1154",
+                                                              "32768", "0", "1152", "1152"}));
+  EXPECT_EQ(Texts(sheet.OffsetEdits), (std::vector<std::string>{"13856", "1424", "13824", "13848",
+                                                                "393216", "5", "13824", "13856"}));
+  EXPECT_TRUE(recorder.messages.empty());
+  EXPECT_TRUE(module->sim.requests().empty()) << "nothing is sent";
+}
+
+}  // namespace
+}  // namespace vyn
