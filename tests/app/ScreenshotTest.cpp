@@ -9,9 +9,8 @@
 #include <cstdlib>
 
 #include "WindowTestSupport.h"
+#include "app/window/ProgramWindows.h"
 #include "app/windows/targets/FormVYNPulsedOut.h"
-#include "app/windows/test_analogs/TestAINsUnit.h"
-#include "app/windows/test_analogs/TestAOTsUnit.h"
 
 namespace vyn {
 namespace {
@@ -60,10 +59,9 @@ TEST(Screenshots, EverySheetAfterAConnect) {
   ModuleSession session;
   TForm_VYNPulsedOut pulsedOut(session);
   Save(pulsedOut, "pulsed-out");
-  TTestAINsForm testAINs;
-  Save(testAINs, "test-ains");
-  TTestAOTsForm testAOTs;
-  Save(testAOTs, "test-aots");
+  auto form = NewForm("vyn708kT.exe");
+  Save(form->Windows().TestAINsForm, "test-ains");
+  Save(form->Windows().TestAOTsForm, "test-aots");
 }
 
 }  // namespace

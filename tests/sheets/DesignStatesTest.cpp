@@ -16,11 +16,21 @@
 
 #include "SheetNames.h"
 #include "SheetsFixture.h"
+#include "app/window/FormVYNConfigure.h"
+#include "app/window/ProgramWindows.h"
 #include "app/windows/targets/FormVYNPulsedOut.h"
 #include "app/windows/test_analogs/TestAINsUnit.h"
 #include "app/windows/test_analogs/TestAOTsUnit.h"
+#include "results/VYN_Database.h"
 
 namespace {
+
+// The test windows work with a main window's module session and poll timer.
+struct ProgramWindowsOfAMainWindow {
+  vyn::TDataModule_Results results;
+  vyn::TForm_VYNConfigure form{"vyn708k", results};
+  vyn::TProgramWindows& windows = form.Windows();
+};
 
 using namespace vyn::names;
 
@@ -302,7 +312,8 @@ void ExpectTestWindowControls(Window& window, const QString& objectName, const Q
 }
 
 TEST(OtherWindows, AnalogInputTestWindowHasItsControls) {
-  vyn::TTestAINsForm window;
+  ProgramWindowsOfAMainWindow program;
+  vyn::TTestAINsForm& window = program.windows.TestAINsForm;
   ExpectTestWindowControls(window, "TestAINsForm", "$0080");
   for (int i = 0; i < 8; ++i) {
     const QString n = QString::number(i + 1);
@@ -325,7 +336,8 @@ TEST(OtherWindows, AnalogInputTestWindowHasItsControls) {
 }
 
 TEST(OtherWindows, AnalogOutputTestWindowHasItsControls) {
-  vyn::TTestAOTsForm window;
+  ProgramWindowsOfAMainWindow program;
+  vyn::TTestAOTsForm& window = program.windows.TestAOTsForm;
   ExpectTestWindowControls(window, "TestAOTsForm", "5%");
   EXPECT_EQ(window.StimLabel->text(), "$4000, $8000, $C000");
   EXPECT_EQ(window.findChild<QLabel*>("Label2")->text(), "$");

@@ -7,10 +7,11 @@
 #include <QPixmap>
 #include <QTabWidget>
 
+#include "app/window/FormVYNConfigure.h"
+#include "app/window/ProgramWindows.h"
 #include "app/window/SheetTable.h"
 #include "app/windows/targets/FormVYNPulsedOut.h"
-#include "app/windows/test_analogs/TestAINsUnit.h"
-#include "app/windows/test_analogs/TestAOTsUnit.h"
+#include "results/VYN_Database.h"
 
 namespace {
 
@@ -38,11 +39,11 @@ TEST(Screenshots, RenderEverySheetAndWindow) {
         QStringLiteral("%1-%2").arg(page, 2, 10, QChar('0')).arg(pages.widget(page)->objectName()));
   }
 
-  vyn::ModuleSession session;
-  vyn::TForm_VYNPulsedOut targets(session);
-  vyn::TTestAINsForm testAINs;
-  vyn::TTestAOTsForm testAOTs;
-  for (QDialog* window : std::initializer_list<QDialog*>{&targets, &testAINs, &testAOTs}) {
+  vyn::TDataModule_Results results;
+  vyn::TForm_VYNConfigure form("vyn708k", results);
+  vyn::TProgramWindows& windows = form.Windows();
+  for (QDialog* window : std::initializer_list<QDialog*>{
+           &windows.Form_VYNPulsedOut, &windows.TestAINsForm, &windows.TestAOTsForm}) {
     window->show();
     Save(window, dir, window->objectName());
   }

@@ -129,6 +129,8 @@ void TForm_VYNConfigure::FormCreate(const std::string& programFileName,
       new TSheetContext{Session, Settings, StatusPanel, *sheetSets_, *ModbusTimer, results});
   windows_ = std::make_unique<TProgramWindows>(*context_);
   rooms_ = std::make_unique<TSheetRooms>(*PageControl_VYN, *context_, *windows_);
+  windows_->AttachResultsGrids(rooms_->Results.AINResults.ResultsGrid,
+                               rooms_->Results.AOTResults.ResultsGrid);
 }
 
 void TForm_VYNConfigure::SetTitle(const char* title) {

@@ -6,9 +6,18 @@
 namespace vyn {
 
 TProgramWindows::TProgramWindows(TSheetContext& context)
-    : Context(context), Form_VYNPulsedOut(context.Session) {
+    : Context(context),
+      Form_VYNPulsedOut(context.Session),
+      TestAINsForm(context),
+      TestAOTsForm(context) {
   ScaleFormForDpi(&TestAINsForm);
   ScaleFormForDpi(&TestAOTsForm);
+}
+
+void TProgramWindows::AttachResultsGrids(QTableWidget* ainResultsGrid,
+                                         QTableWidget* aotResultsGrid) {
+  TestAINsForm.MainResultsGrid = ainResultsGrid;
+  TestAOTsForm.MainResultsGrid = aotResultsGrid;
 }
 
 }  // namespace vyn

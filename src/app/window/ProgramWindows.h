@@ -14,6 +14,9 @@ struct TSheetContext;
 struct TProgramWindows {
   explicit TProgramWindows(TSheetContext& context);
 
+  // The main window's results grids, into which the test windows copy their tests.
+  void AttachResultsGrids(QTableWidget* ainResultsGrid, QTableWidget* aotResultsGrid);
+
   TSheetContext& Context;  // what the windows work with, as the sheets do
 
   TForm_VYNPulsedOut Form_VYNPulsedOut;  // "Edit Targets"

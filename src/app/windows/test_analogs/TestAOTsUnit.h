@@ -10,7 +10,18 @@ class TTestAOTsForm : public TTestAnalogsForm {
   Q_OBJECT
 
  public:
-  explicit TTestAOTsForm(QWidget* parent = nullptr);
+  explicit TTestAOTsForm(TSheetContext& context, QWidget* parent = nullptr);
+
+  // The output code of the stimulus to all eight outputs, once a second; nothing
+  // while the stimulus is no code of $0000..$FFFF.
+  void TestModbusTimerTimer() override;
+
+ protected:
+  void ShowHardware() override;  // the kind alone
+  std::string ExpectedText(const std::string& stimulus, ChannelRange range) const override;
+  bool ChannelPasses(const std::string& tolerance, const std::string& expected,
+                     const std::string& result, ChannelRange range) const override;
+  std::string TestTypeCode() const override;
 };
 
 }  // namespace vyn

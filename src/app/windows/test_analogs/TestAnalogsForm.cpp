@@ -113,7 +113,14 @@ void AddChannelTable(TTestAnalogsForm& window, QVBoxLayout* column,
                                           [&](const QString& n) { return NewValueBox(self, n); });
   caption(design.passColumn, "Pass?");
   window.PassChk = AddChannelColumn<QCheckBox>(
-      table, design.passColumn, "PassChk", [&](const QString& n) { return NewCheckBox(self, n); },
+      table, design.passColumn, "PassChk",
+      [&](const QString& n) {
+        // The boxes show the window's verdict of each channel; the operator does not tick them.
+        QCheckBox* box = NewCheckBox(self, n);
+        box->setAttribute(Qt::WA_TransparentForMouseEvents);
+        box->setFocusPolicy(Qt::NoFocus);
+        return box;
+      },
       Qt::AlignHCenter);
   column->addLayout(table);
 }
@@ -148,8 +155,9 @@ void AddButtons(TTestAnalogsForm& window, QVBoxLayout* column, const TestAnalogs
 
 }  // namespace
 
-TTestAnalogsForm::TTestAnalogsForm(const TestAnalogsDesign& design, QWidget* parent)
-    : QDialog(parent) {
+TTestAnalogsForm::TTestAnalogsForm(const TestAnalogsDesign& design, const TestAnalogsModule& module,
+                                   TSheetContext& context, QWidget* parent)
+    : QDialog(parent), context_(context), module_(module) {
   setObjectName(design.windowName);
   setWindowTitle("Test Analogs");
   auto* column = new QVBoxLayout(this);
@@ -161,6 +169,7 @@ TTestAnalogsForm::TTestAnalogsForm(const TestAnalogsDesign& design, QWidget* par
   TestModbusTimer = new QTimer(this);
   TestModbusTimer->setObjectName(design.timer);
   TestModbusTimer->setInterval(1000);
+  WireEvents();
 }
 
 }  // namespace vyn

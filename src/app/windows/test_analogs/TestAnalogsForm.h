@@ -3,8 +3,20 @@
 // channel table (range, expected value and pass box per channel, the results column as
 // a one-column string grid), the stimulus and tolerance entries, the buttons and the
 // window's own one-second timer. A design says where each column stands.
+//
+// Behaviour: while the window is active the main window's poll timer is stopped and
+// the window's own timer ticks instead. Each activation checks that the module is of
+// the window's type (else the window says so once and closes) and reads its hardware
+// configuration and scale codes; "Copy results" writes one test into the first free
+// column of the main window's results grid.
 #include <QDialog>
 #include <array>
+#include <cstdint>
+#include <string>
+
+#include "module/AnalogTestExpectations.h"
+#include "module/ModuleCodes.h"
+#include "module/RegisterMap.h"
 
 class QCheckBox;
 class QLabel;
@@ -14,6 +26,8 @@ class QTableWidget;
 class QTimer;
 
 namespace vyn {
+
+struct TSheetContext;
 
 constexpr int NoColumn = -1;
 
@@ -36,11 +50,46 @@ struct TestAnalogsDesign {
   const char* timer;           // the window's one-second timer, stopped at start
 };
 
+// What the two windows test: the module type they work with and the range table of
+// their channels.
+struct TestAnalogsModule {
+  uint16_t typeWord;        // the module-type word the window works with
+  const char* notDetected;  // shown when the module is of another type or silent
+  const char* typeText;     // the module type under "VYN Detected:"
+  AnalogTestWindow rangeTable;
+};
+
 class TTestAnalogsForm : public QDialog {
   Q_OBJECT
 
  public:
-  TTestAnalogsForm(const TestAnalogsDesign& design, QWidget* parent);
+  TTestAnalogsForm(const TestAnalogsDesign& design, const TestAnalogsModule& module,
+                   TSheetContext& context, QWidget* parent);
+
+  // The window became active: the main poll timer hands over to the window's own,
+  // then the module-type check and the reads of hardware configuration and scales.
+  void FormActivate();
+  // The window stopped being active: its own timer hands back to the main poll timer.
+  void FormDeactivate();
+  // One tick of the window's own timer.
+  virtual void TestModbusTimerTimer() = 0;
+
+  // The range of a channel (0..7) by its scale code.
+  ChannelRange GetChannelRange(int channel) const;
+  // The expected value of each channel for the stimulus, then the pass boxes.
+  void UpdateExpectedResults();
+  void UpdatePassChecks();
+  // "Copy results": one test into the first free column of MainResultsGrid.
+  void CopyResultsToMainGrid();
+  // "Clear": the eight cells of the window's result grid emptied.
+  void ClearResultGrid();
+
+  // The main window's AINResultsGrid or AOTResultsGrid, which "Copy results" fills.
+  QTableWidget* MainResultsGrid = nullptr;
+  // Read at each activation: the hardware configuration texts of channel 1 and the
+  // scale code of every channel (zeros until the first read answers).
+  HardwareConfigTexts Hardware = HardwareConfigText(0);
+  std::array<uint16_t, AnalogChannels> ScaleWords{};
 
   QLabel* TypeLabel = nullptr;
   QLabel* HWLabel = nullptr;
@@ -57,6 +106,37 @@ class TTestAnalogsForm : public QDialog {
   QPushButton* Button2 = nullptr;     // "Copy results"
   QPushButton* CloseBtn = nullptr;    // AINTestCloseBtn or AOTTestCloseBtn
   QTimer* TestModbusTimer = nullptr;  // TestAINModbusTimer or TestAOTModbusTimer, 1000 ms
+
+ protected:
+  bool event(QEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+  void hideEvent(QHideEvent* event) override;
+
+  // What differs between the windows.
+  virtual void ShowHardware() = 0;  // HWLabel and what follows from the configuration
+  virtual std::string ExpectedText(const std::string& stimulus, ChannelRange range) const = 0;
+  virtual bool ChannelPasses(const std::string& tolerance, const std::string& expected,
+                             const std::string& result, ChannelRange range) const = 0;
+  virtual std::string TestTypeCode() const = 0;  // row 0 of a copied test
+  virtual bool DifferentialWiring() const { return false; }
+
+  // A message of the window; the window is active again afterwards.
+  void TellOperator(const std::string& text);
+
+  TSheetContext& context_;
+
+ private:
+  void WireEvents();
+  void Activate();
+  void Deactivate();
+  bool ModuleDetected();
+  void ReadHardwareAndScales();
+  void CloseWithMessage(const std::string& text);
+  void CentreOnMainWindow();
+
+  const TestAnalogsModule& module_;
+  bool active_ = false;          // between an activation and its deactivation
+  bool closingOpening_ = false;  // this opening failed its check and is closing
 };
 
 }  // namespace vyn

@@ -1,0 +1,220 @@
+// What the two "Test Analogs" windows do alike: the hand-over between the main poll
+// timer and the window's own, the check and reads at each activation, the expected
+// values and pass boxes, and "Copy results".
+#include <QApplication>
+#include <QCheckBox>
+#include <QEvent>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QShowEvent>
+#include <QTableWidget>
+#include <QTimer>
+#include <exception>
+#include <stdexcept>
+
+#include "app/common/EventHandlers.h"
+#include "app/session/SheetContext.h"
+#include "app/windows/test_analogs/TestAnalogsForm.h"
+#include "comms/VYN_Modbus.h"
+#include "module/AnalogTestRecord.h"
+#include "module/Messages.h"
+
+namespace vyn {
+namespace {
+
+constexpr int TypeRow = 0;
+constexpr int StimulusRow = 1;
+constexpr int FirstChannelRow = 2;
+constexpr int VerdictRow = 10;
+
+const char* const NoStimulusMessage = "Please enter the test stimulus";
+const char* const NoSpaceMessage = "No space in results grid! Delete some results to store more.";
+// A test of a module whose hardware configuration is not set would get no type, and
+// its column would count as free and be overwritten by the next copy.
+const char* const NoHardwareMessage =
+    "Hardware configuration not set. Results not copied: set the configuration first.";
+
+QTableWidgetItem* Cell(QTableWidget* grid, int row, int column) {
+  QTableWidgetItem* item = grid->item(row, column);
+  if (item == nullptr) {
+    item = new QTableWidgetItem;
+    grid->setItem(row, column, item);
+  }
+  return item;
+}
+
+std::string CellText(QTableWidget* grid, int row, int column) {
+  return Cell(grid, row, column)->text().toStdString();
+}
+
+}  // namespace
+
+void TTestAnalogsForm::WireEvents() {
+  OnEvent(TestModbusTimer, &QTimer::timeout, [this] { TestModbusTimerTimer(); });
+  OnEvent(TestStimEdit, &QLineEdit::textChanged, [this] {
+    UpdateExpectedResults();
+    UpdatePassChecks();
+  });
+  OnEvent(TolEdit, &QLineEdit::textChanged, [this] { UpdatePassChecks(); });
+  // Every change of the result grid, by the operator, a copy button or "Clear".
+  OnEvent(ResultGrid, &QTableWidget::itemChanged, [this] { UpdatePassChecks(); });
+  OnEvent(ClearBtn, &QPushButton::clicked, [this] { ClearResultGrid(); });
+  OnEvent(Button2, &QPushButton::clicked, [this] { CopyResultsToMainGrid(); });
+  OnEvent(CloseBtn, &QPushButton::clicked, [this] { close(); });
+}
+
+bool TTestAnalogsForm::event(QEvent* event) {
+  if (event->type() == QEvent::WindowActivate) RunEventHandler([this] { Activate(); });
+  if (event->type() == QEvent::WindowDeactivate) RunEventHandler([this] { Deactivate(); });
+  return QDialog::event(event);
+}
+
+void TTestAnalogsForm::showEvent(QShowEvent* event) {
+  if (!event->spontaneous()) {
+    closingOpening_ = false;
+    CentreOnMainWindow();
+  }
+  QDialog::showEvent(event);
+}
+
+// Closing ends the activation also where the platform sends no deactivation.
+void TTestAnalogsForm::hideEvent(QHideEvent* event) {
+  RunEventHandler([this] { Deactivate(); });
+  QDialog::hideEvent(event);
+}
+
+void TTestAnalogsForm::CentreOnMainWindow() {
+  const QWidget* owner = context_.Panel.VYNInfoBox ? context_.Panel.VYNInfoBox->window() : nullptr;
+  if (owner == nullptr || !owner->isVisible()) return;
+  adjustSize();
+  move(owner->frameGeometry().center() - QRect(QPoint(), frameSize()).center());
+}
+
+// Once per activation; none once this opening's check has failed, so that the
+// window's own message, taking the focus and giving it back, is shown only once.
+void TTestAnalogsForm::Activate() {
+  if (active_ || closingOpening_ || !isVisible()) return;
+  active_ = true;
+  FormActivate();
+}
+
+void TTestAnalogsForm::Deactivate() {
+  if (!active_) return;
+  active_ = false;
+  FormDeactivate();
+}
+
+void TTestAnalogsForm::FormActivate() {
+  context_.ModbusTimer.stop();
+  TestModbusTimer->start();
+  // A port that cannot be opened ends this opening like a missing module: its text
+  // once, then the window closes (else every return of the focus would raise again).
+  std::string failure;
+  try {
+    if (ModuleDetected()) {
+      ReadHardwareAndScales();
+    } else {
+      failure = module_.notDetected;
+    }
+  } catch (const std::exception& error) {
+    failure = error.what();
+  }
+  if (!failure.empty()) CloseWithMessage(failure);
+}
+
+void TTestAnalogsForm::FormDeactivate() {
+  TestModbusTimer->stop();
+  context_.ModbusTimer.start();
+}
+
+bool TTestAnalogsForm::ModuleDetected() {
+  uint16_t word = 0;
+  return ReadInputRegisters(context_.Session.Link, RegModuleType, 1, &word) &&
+         word == module_.typeWord;
+}
+
+void TTestAnalogsForm::ReadHardwareAndScales() {
+  ModuleLink& link = context_.Session.Link;
+  TypeLabel->setText(QString::fromLatin1(module_.typeText));
+  uint16_t hardwareCode = 0;
+  if (!ReadInputRegisters(link, RegHardwareConfig, 1, &hardwareCode)) hardwareCode = 0;
+  Hardware = HardwareConfigText(hardwareCode);
+  ShowHardware();
+  std::array<uint16_t, AnalogChannels> scales{};
+  if (ReadInputRegisters(link, RegScales, AnalogChannels, scales.data())) ScaleWords = scales;
+  for (int i = 0; i < AnalogChannels; ++i) {
+    ScaleLabel[i]->setText(QString::fromStdString(ScaleCodeText(ScaleWords[i]).range));
+  }
+  // The expected values follow the scales just read, not those of an earlier opening.
+  UpdateExpectedResults();
+  UpdatePassChecks();
+}
+
+void TTestAnalogsForm::CloseWithMessage(const std::string& text) {
+  closingOpening_ = true;
+  ShowMessage(text);
+  reject();
+}
+
+void TTestAnalogsForm::TellOperator(const std::string& text) {
+  ShowMessage(text);
+  if (isVisible()) activateWindow();
+}
+
+ChannelRange TTestAnalogsForm::GetChannelRange(int channel) const {
+  return vyn::GetChannelRange(module_.rangeTable, ScaleWords[channel]);
+}
+
+void TTestAnalogsForm::UpdateExpectedResults() {
+  const std::string stimulus = TestStimEdit->text().toStdString();
+  for (int i = 0; i < AnalogChannels; ++i) {
+    ExRes[i]->setText(QString::fromStdString(ExpectedText(stimulus, GetChannelRange(i))));
+  }
+}
+
+void TTestAnalogsForm::UpdatePassChecks() {
+  const std::string tolerance = TolEdit->text().toStdString();
+  for (int i = 0; i < AnalogChannels; ++i) {
+    PassChk[i]->setChecked(ChannelPasses(tolerance, ExRes[i]->text().toStdString(),
+                                         CellText(ResultGrid, i, 0), GetChannelRange(i)));
+  }
+}
+
+void TTestAnalogsForm::ClearResultGrid() {
+  for (int i = 0; i < AnalogChannels; ++i) Cell(ResultGrid, i, 0)->setText({});
+}
+
+// Columns are counted as they stand on the sheet, which the operator may have
+// rearranged; column 0 holds the row captions.
+void TTestAnalogsForm::CopyResultsToMainGrid() {
+  if (MainResultsGrid == nullptr) throw std::logic_error("The test window has no results grid");
+  std::array<bool, AnalogChannels> passes{};
+  for (int i = 0; i < AnalogChannels; ++i) passes[i] = PassChk[i]->isChecked();
+  const std::string verdict = TestVerdictText(passes, DifferentialWiring());
+  if (TestStimEdit->text().isEmpty()) return TellOperator(NoStimulusMessage);
+  const std::string typeCode = TestTypeCode();
+  if (typeCode.empty()) return TellOperator(NoHardwareMessage);
+
+  const QHeaderView* header = MainResultsGrid->horizontalHeader();
+  std::vector<std::string> row0;
+  for (int place = 1; place < MainResultsGrid->columnCount(); ++place) {
+    row0.push_back(CellText(MainResultsGrid, TypeRow, header->logicalIndex(place)));
+  }
+  const int free = FirstFreeResultsColumn(row0);
+  if (free < 0) return TellOperator(NoSpaceMessage);
+  const int column = header->logicalIndex(free + 1);
+  auto write = [&](int row, const QString& text) {
+    Cell(MainResultsGrid, row, column)->setText(text);
+  };
+  write(VerdictRow, QString::fromStdString(verdict));
+  write(TypeRow, QString::fromStdString(typeCode));
+  write(StimulusRow, TestStimEdit->text());
+  for (int i = 0; i < AnalogChannels; ++i) {
+    write(FirstChannelRow + i, Cell(ResultGrid, i, 0)->text());
+  }
+}
+
+}  // namespace vyn
