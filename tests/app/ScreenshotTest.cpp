@@ -8,6 +8,7 @@
 #include <QTimer>
 #include <cstdlib>
 
+#include "Screenshots.h"
 #include "WindowTestSupport.h"
 #include "app/window/ProgramWindows.h"
 #include "app/windows/targets/FormVYNPulsedOut.h"
@@ -17,20 +18,13 @@ namespace {
 
 using namespace test;
 
-QString ScreenshotDir() {
-  const char* dir = std::getenv("VYN_SCREENSHOT_DIR");
-  return dir != nullptr ? QString::fromLocal8Bit(dir) : QString();
-}
-
 void Save(QWidget& window, const QString& name) {
   window.show();
-  const QString path = QDir(ScreenshotDir()).filePath(name + ".png");
-  ASSERT_TRUE(window.grab().save(path)) << path.toStdString();
+  SaveScreenshot(window, name);
 }
 
 TEST(Screenshots, EverySheetAfterAConnect) {
-  if (ScreenshotDir().isEmpty()) GTEST_SKIP() << "VYN_SCREENSHOT_DIR is not set";
-  QDir().mkpath(ScreenshotDir());
+  SKIP_WITHOUT_SCREENSHOT_DIR();
   MessageRecorder recorder;
   ResultsDatabase database;
   {

@@ -7,6 +7,7 @@
 #include <QPixmap>
 #include <QTabWidget>
 
+#include "Screenshots.h"
 #include "app/window/FormVYNConfigure.h"
 #include "app/window/ProgramWindows.h"
 #include "app/window/SheetTable.h"
@@ -15,17 +16,10 @@
 
 namespace {
 
-QString ScreenshotDir() { return qEnvironmentVariable("VYN_SCREENSHOT_DIR"); }
-
-void Save(QWidget* widget, const QString& dir, const QString& name) {
-  const QString path = QDir(dir).filePath(name + ".png");
-  EXPECT_TRUE(widget->grab().save(path)) << path.toStdString();
-}
+using vyn::test::SaveScreenshot;
 
 TEST(Screenshots, RenderEverySheetAndWindow) {
-  const QString dir = ScreenshotDir();
-  if (dir.isEmpty()) GTEST_SKIP() << "VYN_SCREENSHOT_DIR not set";
-  ASSERT_TRUE(QDir().mkpath(dir));
+  SKIP_WITHOUT_SCREENSHOT_DIR();
 
   // The page control's room in the main window.
   QTabWidget pages;
@@ -34,8 +28,8 @@ TEST(Screenshots, RenderEverySheetAndWindow) {
   pages.show();
   for (int page = 0; page < pages.count(); ++page) {
     pages.setCurrentIndex(page);
-    Save(
-        &pages, dir,
+    SaveScreenshot(
+        pages,
         QStringLiteral("%1-%2").arg(page, 2, 10, QChar('0')).arg(pages.widget(page)->objectName()));
   }
 
@@ -45,7 +39,7 @@ TEST(Screenshots, RenderEverySheetAndWindow) {
   for (QDialog* window : std::initializer_list<QDialog*>{
            &windows.Form_VYNPulsedOut, &windows.TestAINsForm, &windows.TestAOTsForm}) {
     window->show();
-    Save(window, dir, window->objectName());
+    SaveScreenshot(*window, window->objectName());
   }
 }
 

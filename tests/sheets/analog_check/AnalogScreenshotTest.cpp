@@ -10,6 +10,7 @@
 #include <cstdlib>
 
 #include "ConnectedWindow.h"
+#include "Screenshots.h"
 #include "app/sheets/analog_check/AnalogCheckSheets.h"
 #include "app/sheets/config/ConfigSheets.h"
 #include "app/window/SheetTable.h"
@@ -19,19 +20,13 @@ namespace {
 
 using namespace test;
 
-QString ScreenshotDir() { return qEnvironmentVariable("VYN_SCREENSHOT_DIR"); }
-
 class Screenshots : public ConnectedWindowTest {
  protected:
-  void SetUp() override {
-    if (ScreenshotDir().isEmpty()) GTEST_SKIP() << "VYN_SCREENSHOT_DIR is not set";
-    QDir().mkpath(ScreenshotDir());
-  }
+  void SetUp() override { SKIP_WITHOUT_SCREENSHOT_DIR(); }
   void Save(int page, const QString& name) {
     ShowPage(page);
     form->show();
-    const QString path = QDir(ScreenshotDir()).filePath(name + ".png");
-    ASSERT_TRUE(form->grab().save(path)) << path.toStdString();
+    SaveScreenshot(*form, name);
   }
   // The window shows before the operator connects; its first showing blanks the panel.
   void ConnectShown(uint16_t type, const vynsim::LineSettings& line) {

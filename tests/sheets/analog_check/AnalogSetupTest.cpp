@@ -12,22 +12,22 @@ using namespace test;
 
 class AnalogSetup : public ConnectedWindowTest, public testing::WithParamInterface<uint16_t> {};
 
-// After the connect's type read the set-up reads the hardware configuration, then the
-// scales; what follows (calibration, update times) comes before the status panel's
-// own type check.
-TEST_P(AnalogSetup, ReadsTheConfigurationThenTheScalesBeforeThePanel) {
+// After the connect's type read the set-up reads the hardware configuration, the
+// scales and the working calibration (spans, then offsets), then the update times
+// behind their own type check; the status panel's type check and identity follow, and
+// the comms settings after them.
+TEST_P(AnalogSetup, ReadsConfigurationScalesCalibrationAndUpdateTimesBeforeThePanel) {
   module = std::make_unique<SimulatedModule>(GetParam());
   form = NewForm("vyn708kT.exe");
   form->ConnectButtClick();
   ASSERT_TRUE(recorder.messages.empty());
-  const auto asked = requests();
-  ASSERT_GE(asked.size(), 4u);
-  EXPECT_EQ(AskedOf(asked[0]), TypeRead);
-  EXPECT_EQ(AskedOf(asked[1]), (Asked{4, 133, 8}));
-  EXPECT_EQ(AskedOf(asked[2]), (Asked{4, 101, 8}));
-  const int panelCheck = IndexOf(asked, TypeRead, 1);
-  EXPECT_GE(panelCheck, 3);
-  EXPECT_LT(IndexOf(asked, {4, 801, 4}), IndexOf(asked, {3, 204, 1}))
+  const std::vector<Asked> setUp = {TypeRead,       {4, 133, 8}, {4, 101, 8}, {4, 125, 8},
+                                    {4, 117, 8},    TypeRead,    {3, 109, 8}, TypeRead,
+                                    {4, 801, 4}};
+  const std::vector<Asked> asked = AskedOf(requests());
+  ASSERT_GE(asked.size(), setUp.size());
+  EXPECT_EQ(std::vector<Asked>(asked.begin(), asked.begin() + setUp.size()), setUp);
+  EXPECT_LT(IndexOf(requests(), {4, 801, 4}), IndexOf(requests(), {3, 204, 1}))
       << "the panel before the comms settings";
 }
 

@@ -7,6 +7,7 @@
 #include <QRadioButton>
 
 #include "CalibrationFixture.h"
+#include "Screenshots.h"
 
 namespace vyn {
 namespace {
@@ -15,11 +16,7 @@ using namespace test;
 
 class Screenshots : public CalibrationFixture {
  protected:
-  void SetUp() override {
-    dir = qEnvironmentVariable("VYN_SCREENSHOT_DIR");
-    if (dir.isEmpty()) GTEST_SKIP() << "VYN_SCREENSHOT_DIR is not set";
-    QDir().mkpath(dir);
-  }
+  void SetUp() override { SKIP_WITHOUT_SCREENSHOT_DIR(); }
   // Live raw values at two points copied into the grid, readings typed, calculated.
   void Calibrate(CalibrationControls& sheet, const std::function<void()>& lowPoint,
                  const std::function<void()>& highPoint, const char* low, const char* high) {
@@ -40,12 +37,7 @@ class Screenshots : public CalibrationFixture {
     form->show();
     form->UpdateStatusButClick();
   }
-  void Save(const QString& name) {
-    QApplication::processEvents();  // the layouts follow the texts just set
-    const QString path = QDir(dir).filePath(name + ".png");
-    ASSERT_TRUE(form->grab().save(path)) << path.toStdString();
-  }
-  QString dir;
+  void Save(const QString& name) { SaveScreenshot(*form, name); }
 };
 
 TEST_F(Screenshots, CalibrationSheetsAfterACalculation) {

@@ -10,6 +10,7 @@
 #include <QTabWidget>
 #include <QTimer>
 
+#include "Screenshots.h"
 #include "WindowTestSupport.h"
 #include "app/window/ProgramWindows.h"
 #include "app/window/SheetRooms.h"
@@ -21,15 +22,8 @@ namespace {
 
 using namespace test;
 
-void Save(QWidget& window, const QString& dir, const QString& name) {
-  const QString path = QDir(dir).filePath(name + ".png");
-  EXPECT_TRUE(window.grab().save(path)) << path.toStdString();
-}
-
 TEST(Screenshots, PulseSheetsDIOCheckAndTargetsWindow) {
-  const QString dir = qEnvironmentVariable("VYN_SCREENSHOT_DIR");
-  if (dir.isEmpty()) GTEST_SKIP() << "VYN_SCREENSHOT_DIR is not set";
-  ASSERT_TRUE(QDir().mkpath(dir));
+  SKIP_WITHOUT_SCREENSHOT_DIR();
   MessageRecorder recorder;
   ResultsDatabase database;
   SimulatedModule module(ModuleTypeDIO);
@@ -52,19 +46,19 @@ TEST(Screenshots, PulseSheetsDIOCheckAndTargetsWindow) {
   WriteCoils(form->Session.Link, 1, DioDigitalChannels, coils);
 
   form->PageControl_VYN->setCurrentIndex(PageDIOSetup);
-  Save(*form, dir, "dio-pulse-inputs-setup");
+  SaveScreenshot(*form, "dio-pulse-inputs-setup");
   form->PageControl_VYN->setCurrentIndex(PagePoutSetup);
-  Save(*form, dir, "dio-pulsed-outputs-setup");
+  SaveScreenshot(*form, "dio-pulsed-outputs-setup");
   form->PageControl_VYN->setCurrentIndex(PageDIOCheck);
   for (int tick = 0; tick < 3; ++tick) {
     form->ModbusTimerTimer();
     QCoreApplication::processEvents();
   }
-  Save(*form, dir, "dio-check-after-ticks");
+  SaveScreenshot(*form, "dio-check-after-ticks");
 
   TForm_VYNPulsedOut& targets = form->Windows().Form_VYNPulsedOut;
   QTimer::singleShot(0, [&] {
-    Save(targets, dir, "dio-edit-targets");
+    SaveScreenshot(targets, "dio-edit-targets");
     targets.reject();
   });
   form->Rooms().DIOCheck.DigitalIO.EditTargetsButton->click();

@@ -9,6 +9,7 @@
 #include <cstdlib>
 
 #include "ResultsStation.h"
+#include "Screenshots.h"
 #include "app/window/SheetTable.h"
 
 namespace vyn {
@@ -17,18 +18,16 @@ namespace {
 using namespace test;
 
 TEST(Screenshots, ResultsSheetsFilledBeforeASave) {
-  const char* dir = std::getenv("VYN_SCREENSHOT_DIR");
-  if (dir == nullptr) GTEST_SKIP() << "VYN_SCREENSHOT_DIR is not set";
-  QDir().mkpath(QString::fromLocal8Bit(dir));
+  SKIP_WITHOUT_SCREENSHOT_DIR();
   const struct {
     uint16_t type;
     int page;
     const char* file;
     std::vector<BoxPlace> unticked;
   } sheets[] = {
-      {ModuleTypeDIO, PageDIOResults, "dio-results.png", {{0, 12}, {3, 5}, {5, 2}}},
-      {ModuleTypeAIN, PageAINResults, "ain-results.png", {{1, 4}}},
-      {ModuleTypeAOT, PageAOTResults, "aot-results.png", {{2, 7}}},
+      {ModuleTypeDIO, PageDIOResults, "dio-results", {{0, 12}, {3, 5}, {5, 2}}},
+      {ModuleTypeAIN, PageAINResults, "ain-results", {{1, 4}}},
+      {ModuleTypeAOT, PageAOTResults, "aot-results", {{2, 7}}},
   };
   for (const auto& s : sheets) {
     ResultsStation station(s.type, Backend::SQLite);
@@ -50,8 +49,7 @@ TEST(Screenshots, ResultsSheetsFilledBeforeASave) {
                      "20.00", "20.01", "19.99", "PASS"});
     }
     station.form->PageControl_VYN->setCurrentIndex(s.page);
-    const QString path = QDir(QString::fromLocal8Bit(dir)).filePath(s.file);
-    EXPECT_TRUE(station.form->grab().save(path)) << path.toStdString();
+    SaveScreenshot(*station.form, s.file);
   }
 }
 

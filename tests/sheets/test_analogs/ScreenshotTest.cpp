@@ -5,6 +5,7 @@
 #include <QPixmap>
 #include <QPushButton>
 
+#include "Screenshots.h"
 #include "TestWindowFixture.h"
 
 namespace vyn {
@@ -14,17 +15,8 @@ using namespace test;
 
 class Screenshots : public TestWindowFixture {
  protected:
-  void SetUp() override {
-    dir = qEnvironmentVariable("VYN_SCREENSHOT_DIR");
-    if (dir.isEmpty()) GTEST_SKIP() << "VYN_SCREENSHOT_DIR is not set";
-    QDir().mkpath(dir);
-  }
-  void Save(QWidget& window, const QString& name) {
-    QApplication::processEvents();  // the layouts follow the texts just set
-    const QString path = QDir(dir).filePath(name + ".png");
-    ASSERT_TRUE(window.grab().save(path)) << path.toStdString();
-  }
-  QString dir;
+  void SetUp() override { SKIP_WITHOUT_SCREENSHOT_DIR(); }
+  void Save(QWidget& window, const QString& name) { SaveScreenshot(window, name); }
 };
 
 TEST_F(Screenshots, TestWindowsDuringATest) {

@@ -3,11 +3,11 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLocale>
 #include <QPushButton>
 #include <string>
 
 #include "app/common/BusyCursor.h"
+#include "app/common/DecimalSeparator.h"
 #include "app/common/EventHandlers.h"
 #include "app/common/PickerClamp.h"
 #include "app/common/ValueRows.h"
@@ -18,12 +18,6 @@
 #include "module/Messages.h"
 
 namespace vyn {
-namespace {
-
-// Rates are typed and shown with the locale's decimal separator.
-std::string DecimalSeparator() { return QLocale().decimalPoint().toStdString(); }
-
-}  // namespace
 
 TPulseSheets::TPulseSheets(QWidget* dioSetupSheet, QWidget* poutSetupSheet, TSheetContext& context)
     : DIOMaxRateEdits(FindControls<QLineEdit>(dioSetupSheet, names::DIOMaxRateEdits)),
@@ -49,7 +43,7 @@ void TPulseSheets::ReadPulseInputMaxRates() {
   if (!CheckModuleType(context_.Session, context_.Panel, true)) return;
   uint16_t words[PulseInputChannels] = {};
   ReadInputRegisters(context_.Session.Link, RegMaxPulseRates, PulseInputChannels, words);
-  const std::string separator = DecimalSeparator();
+  const std::string separator = LocaleDecimalSeparator();
   for (int i = 0; i < PulseInputChannels; ++i) {
     context_.Settings.PulseInputMaxRates[i] = words[i];
     const MaxPulseRateEntry entry = MaxPulseRateEntryOf(words[i], separator);
@@ -60,7 +54,7 @@ void TPulseSheets::ReadPulseInputMaxRates() {
 
 void TPulseSheets::SavePulseInputMaxRates() {
   BusyCursor busy;
-  const std::string separator = DecimalSeparator();
+  const std::string separator = LocaleDecimalSeparator();
   TWordArrayDynamic words(PulseInputChannels);
   for (int i = 0; i < PulseInputChannels; ++i) {
     words[i] = MaxPulseRateWordOfText(DIOMaxRateEdits[i]->text().toStdString(), separator,
