@@ -75,11 +75,9 @@ void TCommsSheet::WriteCommsSettings() {
   }
   allAnswered &=
       WriteRegister(session.Link, RegBaudRate, BaudRateWord(SelectedItemText(CommsBaudBox)));
-  const std::string parity = std::to_string(SelectedItemIndex(CommsParityBox));
-  const std::string stopBits = SelectedItemText(CommsStopBox);
-  allAnswered &= WriteRegister(
-      session.Link, RegParityStop,
-      static_cast<uint16_t>(ParseWholeNumber("$" + parity + parity + stopBits + stopBits)));
+  const int parityIndex = SelectedItemIndex(CommsParityBox);
+  const int stopBits = ParseWholeNumber(SelectedItemText(CommsStopBox));
+  allAnswered &= WriteRegister(session.Link, RegParityStop, ParityStopWord(parityIndex, stopBits));
   if (allAnswered) {
     ShowMessage(
         "708K comms set. You must reset the module\r\nfor the new settings to take effect.");
