@@ -205,8 +205,6 @@ void TForm_VYNConfigure::PlaceStatusColumn() {
                              StatusColumnWidth, PageControl_VYN->height() - top - StatusColumnGap);
 }
 
-void TForm_VYNConfigure::ShowModuleSheets(uint16_t code) { vyn::ShowModuleSheets(*rooms_, code); }
-
 void TForm_VYNConfigure::RefreshForDisplayBase() {
   RunSheetShowRoutine(*rooms_, PageControl_VYN->currentIndex());
 }

@@ -59,8 +59,6 @@ class TForm_VYNConfigure : public QMainWindow {
     return static_cast<Control*>(RequireChild(name, Control::staticMetaObject));
   }
 
-  // Runs the set-up of the module type of `code`; a word of no known type does nothing.
-  void ShowModuleSheets(uint16_t code);
   // Shows the values of the sheet in front again, in the current base: the same
   // routine that runs when that sheet comes to the front.
   void RefreshForDisplayBase();
