@@ -8,8 +8,10 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTableWidget>
+#include <set>
 
 #include "ResultsStation.h"
+#include "results/ResultColumns.h"
 #include "results/VYN_Database.h"
 
 namespace vyn {
@@ -20,10 +22,30 @@ using Messages = std::vector<std::string>;
 
 const Messages Saved{"Results saved to database"};
 
-// Input registers 109..116 and the times they stand for.
-constexpr uint16_t UpdateTimeWords[8] = {0, 15, 16, 1875, 65535, 31, 1906, 100};
-const char* const UpdateTimeTexts[8] = {"0:0:0",   "0:0:0", "0:0:1", "0:1:0",
-                                        "0:34:57", "0:0:1", "0:1:1", "0:0:3"};
+// Input registers 109..116 and the times they stand for, each time another.
+constexpr uint16_t UpdateTimeWords[8] = {0, 16, 1875, 65535, 1906, 100, 3750, 31250};
+const char* const UpdateTimeTexts[8] = {"0:0:0", "0:0:1", "0:1:0", "0:34:57",
+                                        "0:1:1", "0:0:3", "0:2:0", "0:16:40"};
+
+// Input registers 101..104 of a digital I/O module, which its set-up reads.
+constexpr uint16_t MaxRateWords[4] = {0, 60000, 60001, 60500};
+
+template <class Record>
+std::set<std::string> ColumnNames(const ResultColumnList<Record>& list) {
+  std::set<std::string> names;
+  for (const auto& column : list) names.insert(column.Name);
+  return names;
+}
+
+// The expected row names every column that a save of the type sets, and nothing else.
+void ExpectEveryListedColumn(const ExpectedRow& expected, uint16_t type) {
+  const std::set<std::string> listed = type == ModuleTypeDIO   ? ColumnNames(DIOResultColumns())
+                                       : type == ModuleTypeAIN ? ColumnNames(AINResultColumns())
+                                                               : ColumnNames(AOTResultColumns());
+  std::set<std::string> named;
+  for (const auto& [column, value] : expected) named.insert(column);
+  EXPECT_EQ(named, listed);
+}
 
 class FullSave : public testing::TestWithParam<Backend> {
  protected:
@@ -32,18 +54,23 @@ class FullSave : public testing::TestWithParam<Backend> {
       GTEST_SKIP() << reason;
   }
 
-  // Connects to a module of the type, with a board revision holding a Latin-1 letter,
-  // then gives the module its update times and the sheet its date and ticks.
+  // Connects to a module of the type, with a board revision holding a Latin-1 letter
+  // (and on a digital I/O module the maximum rates that its set-up reads), then gives
+  // the module its update times and the sheet its date and ticks.
   std::unique_ptr<ResultsStation> Connected(uint16_t type) {
     auto station = std::make_unique<ResultsStation>(type, GetParam());
     station->module.sim.setInputRegister(802, 0x12E9);
+    if (type == ModuleTypeDIO) {
+      for (int i = 0; i < 4; ++i) station->module.sim.setInputRegister(101 + i, MaxRateWords[i]);
+    }
     station->Connect();
     EXPECT_TRUE(station->recorder.messages.empty());
     for (int i = 0; i < 8; ++i) station->module.sim.setInputRegister(109 + i, UpdateTimeWords[i]);
     const ResultsSheetControls& sheet = station->Sheet(type);
     sheet.DateBox->setDate(QDate(2024, 3, 5));
     const int lastDigital = int(sheet.PassBoxes[0].size());
-    std::vector<BoxPlace> unticked{{0, 3}, {0, lastDigital}, {2, 1}};
+    // One box or two of every row, each row's boxes at other channels.
+    std::vector<BoxPlace> unticked{{0, 3}, {0, lastDigital}, {1, 5}, {2, 1}, {3, 6}};
     if (sheet.PassBoxes.size() > 4) unticked.insert(unticked.end(), {{4, 2}, {5, 4}});
     TickAllBut(sheet, unticked);
     return station;
@@ -60,36 +87,35 @@ ExpectedRow HeadAndPulseOutputs(const char* dinComment) {
       {"FWARE_REV", "01.05"},
       {"DIN_RESULT", false},
       {"COMMENTS_DIN", dinComment},
-      {"DOT_RESULT", true},
-      {"COMMENTS_DOT", ""},
+      {"DOT_RESULT", false},
+      {"COMMENTS_DOT", "Failed: 5 "},
       {"POT_RESULT", false},
       {"COMMENTS_POT", "Failed: 1 "},
-      {"POT_CNT_RESULT", true},
-      {"COMMENTS_POT_CNT", ""},
+      {"POT_CNT_RESULT", false},
+      {"COMMENTS_POT_CNT", "Failed: 6 "},
   };
   for (int n = 1; n <= 8; ++n) {
     const std::string k = std::to_string(n);
     row["PoutTime" + k] = UpdateTimeTexts[n - 1];
     row["PoutPASS" + k] = n != 1;
-    row["PoutCPASS" + k] = true;
+    row["PoutCPASS" + k] = n != 6;
   }
   return row;
 }
 
 TEST_P(FullSave, DigitalIOModule) {
   auto station = Connected(ModuleTypeDIO);
-  station->form->Settings.PulseInputMaxRates = {0, 60000, 60001, 60500};
   station->Results().DIOResults.SaveButton->click();
   EXPECT_EQ(station->recorder.messages, Saved);
 
   ExpectedRow expected = HeadAndPulseOutputs("Failed: 3 16 ");
-  const char* const maxRates[4] = {"0", "60000", "60001", "60500"};
   for (int n = 1; n <= 4; ++n) {
     const std::string k = std::to_string(n);
-    expected["PinMaxRate" + k] = maxRates[n - 1];
+    expected["PinMaxRate" + k] = QString::number(MaxRateWords[n - 1]);
     expected["PinCountPass" + k] = n != 2;
     expected["PinRatePass" + k] = n != 4;
   }
+  ExpectEveryListedColumn(expected, ModuleTypeDIO);
   const auto rows = station->Rows(DIOResultsTableName);
   ASSERT_EQ(rows.size(), 1u);
   ExpectRow(rows[0], expected);
@@ -238,6 +264,7 @@ TEST_P(FullSave, AnalogModules) {
     ExpectTestColumns(expected);
     expected["ANALOG_CONFIG"] = c.config;
     for (int n = 1; n <= 8; ++n) expected["SCALE" + std::to_string(n)] = c.scales[n - 1];
+    ExpectEveryListedColumn(expected, c.type);
     const auto rows = station->Rows(c.table);
     ASSERT_EQ(rows.size(), 1u);
     ExpectRow(rows[0], expected);
@@ -284,7 +311,7 @@ TEST_P(FullSave, AnUnreachableDatabaseSavesNothingUntilItIsBack) {
   const auto rows = station->Rows(DIOResultsTableName);
   ASSERT_EQ(rows.size(), 1u);
   EXPECT_EQ(rows[0].value("COMMENTS_DIN").toString(), "Failed: 3 16 ");
-  EXPECT_EQ(rows[0].value("PoutTime5").toString(), "0:34:57");
+  EXPECT_EQ(rows[0].value("PoutTime4").toString(), "0:34:57");
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, FullSave, testing::Values(Backend::SQLite, Backend::PostgreSQL),
