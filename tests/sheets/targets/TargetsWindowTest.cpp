@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTest>
 #include <QTimer>
 #include <QToolButton>
 #include <functional>
@@ -134,6 +135,24 @@ TEST_F(TargetsWindowTest, HexadecimalDisplayLoadsAndShowsInHex) {
   });
   EXPECT_EQ(TargetWrites(), (std::vector<std::vector<uint16_t>>{{512, 0, 0, 0, 0, 0, 0, 0}}));
   EXPECT_EQ(io->PulseOutTargetTexts[0]->text(), "$0200");
+}
+
+// Each opening starts in DIO1's edit with its target selected: what the technician
+// types replaces the target, at the first opening and at the next one.
+TEST_F(TargetsWindowTest, TypingAtOpeningReplacesTheTargetShown) {
+  Connect(DIOSender);
+  SetTexts(io->PulseOutTargetTexts, {"7", "8", "9", "10", "11", "12", "13", "14"});
+  for (const char* typed : {"$0200", "300"}) {
+    SCOPED_TRACE(typed);
+    WhileOpen([&] {
+      QWidget* focused = window().focusWidget();
+      ASSERT_EQ(focused, window().PulseOutTargetEdits[0]);
+      QTest::keyClicks(focused, typed);
+      QTest::keyClick(focused, Qt::Key_Return);
+    });
+  }
+  EXPECT_EQ(TargetWrites(), (std::vector<std::vector<uint16_t>>{{512, 8, 9, 10, 11, 12, 13, 14},
+                                                                {300, 8, 9, 10, 11, 12, 13, 14}}));
 }
 
 TEST_F(TargetsWindowTest, AnEntryThatIsNoTargetSendsZeroForItsOutputOnly) {

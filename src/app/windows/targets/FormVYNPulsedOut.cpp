@@ -56,7 +56,15 @@ int TForm_VYNPulsedOut::ShowModalFor(const LabelArray& senderTargets, const QWid
 
 void TForm_VYNPulsedOut::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
-  if (!event->spontaneous()) FormShow();
+  if (event->spontaneous()) return;
+  FormShow();
+  SelectFirstTarget();
+}
+
+void TForm_VYNPulsedOut::SelectFirstTarget() {
+  QLineEdit* first = PulseOutTargetEdits.front();
+  first->setFocus();
+  first->selectAll();
 }
 
 void TForm_VYNPulsedOut::FormShow() {

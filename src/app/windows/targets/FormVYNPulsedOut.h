@@ -44,6 +44,10 @@ class TForm_VYNPulsedOut : public QDialog {
   void showEvent(QShowEvent* event) override;
 
  private:
+  // Every opening starts in DIO1's edit with its target selected, so that what the
+  // operator types replaces the target shown instead of adding digits to it.
+  void SelectFirstTarget();
+
   ModuleSession& session_;
   const LabelArray* senderTargets_ = nullptr;  // none until the first opening
 };
