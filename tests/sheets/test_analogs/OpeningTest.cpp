@@ -71,6 +71,39 @@ TEST_P(EachWindow, ExpectedValuesFollowTheScalesOfEachOpening) {
   EXPECT_EQ(window.ExRes[0]->text(), input ? "$C000" : "5");
 }
 
+// The error of a tick (a port that cannot be opened) is shown in a message box, which
+// takes the focus; on a platform that does not give it back, the window asks to be
+// active again, so that its own timer runs on once the port is back.
+TEST_P(EachWindow, TickThatCannotOpenThePortShowsWhyAndTheWindowRunsOnAfterIt) {
+  Connect(GetParam());
+  TTestAnalogsForm& window = Window();
+  const std::string device = module->Device();
+  QWidget messageBox;  // takes the focus while it is shown, and keeps it
+  SetMessageHandler([&](const std::string& text) {
+    recorder.messages.push_back(text);
+    messageBox.show();
+    messageBox.activateWindow();
+    WaitFor([&] { return !window.TestModbusTimer->isActive(); });
+    setenv("VYN708K_COM1", device.c_str(), 1);  // the port is back before the operator's OK
+    messageBox.hide();
+  });
+  bool pollRunning = true;
+  bool ownRunning = false;
+  OpenModally(window, [&] {
+    window.TestStimEdit->setText("8000");  // the output window writes only a code
+    setenv("VYN708K_COM1", "/nonexistent/vyn-com1", 1);
+    WaitFor([&] { return !recorder.messages.empty(); });
+    WaitFor([&] { return window.TestModbusTimer->isActive(); });
+    pollRunning = form->ModbusTimer->isActive();
+    ownRunning = window.TestModbusTimer->isActive();
+  });
+  ASSERT_EQ(recorder.messages.size(), 1u);
+  EXPECT_NE(recorder.messages[0].find("COM1"), std::string::npos) << recorder.messages[0];
+  EXPECT_TRUE(ownRunning) << "the window's timer runs again after the message";
+  EXPECT_FALSE(pollRunning) << "and the main poll is stopped again";
+  EXPECT_TRUE(form->ModbusTimer->isActive()) << "the poll runs after the window";
+}
+
 INSTANTIATE_TEST_SUITE_P(Both, EachWindow, testing::Values(ModuleTypeAIN, ModuleTypeAOT),
                          WindowName);
 

@@ -19,6 +19,12 @@
 
 namespace vyn::test {
 
+// Lets the events run until `done` holds or a few seconds have passed.
+inline void WaitFor(const std::function<bool()>& done) {
+  const QDeadlineTimer deadline(5000);
+  while (!done() && !deadline.hasExpired()) QApplication::processEvents(QEventLoop::AllEvents, 20);
+}
+
 // Runs the window's modal loop: `during` runs once the window is active, then the
 // window is closed, unless it closed itself first.
 inline void OpenModally(TTestAnalogsForm& window, const std::function<void()>& during = {}) {
@@ -26,10 +32,7 @@ inline void OpenModally(TTestAnalogsForm& window, const std::function<void()>& d
   step.setSingleShot(true);
   QObject::connect(&step, &QTimer::timeout, [&] {
     // Activation comes from the platform, after the window shows.
-    const QDeadlineTimer deadline(5000);
-    while (window.isVisible() && !window.TestModbusTimer->isActive() && !deadline.hasExpired()) {
-      QApplication::processEvents(QEventLoop::AllEvents, 20);
-    }
+    WaitFor([&] { return !window.isVisible() || window.TestModbusTimer->isActive(); });
     if (!window.isVisible()) return;
     if (during) during();
     window.close();

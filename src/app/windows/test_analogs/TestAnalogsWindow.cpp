@@ -53,7 +53,16 @@ std::string CellText(QTableWidget* grid, int row, int column) {
 }  // namespace
 
 void TTestAnalogsForm::WireEvents() {
-  OnEvent(TestModbusTimer, &QTimer::timeout, [this] { TestModbusTimerTimer(); });
+  // A tick's error (a port that cannot be opened) is a message of the window's own, so
+  // the window is active again after it: else, where the platform does not give the
+  // focus back, it would stay open with its timer stopped and its readings standing still.
+  OnEvent(TestModbusTimer, &QTimer::timeout, [this] {
+    try {
+      TestModbusTimerTimer();
+    } catch (const std::exception& error) {
+      TellOperator(error.what());
+    }
+  });
   OnEvent(TestStimEdit, &QLineEdit::textChanged, [this] {
     UpdateExpectedResults();
     UpdatePassChecks();
