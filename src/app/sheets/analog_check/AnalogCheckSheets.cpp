@@ -13,6 +13,7 @@
 #include "app/sheets/pulse/PulseSheets.h"
 #include "app/sheets/results/ResultsSheets.h"
 #include "app/widgets/CheckSheetDigitalIO.h"
+#include "app/widgets/ResultsGridCells.h"
 #include "app/widgets/SheetWidgets.h"
 
 namespace vyn {
@@ -83,14 +84,8 @@ void TAnalogCheckSheets::AOTCheckCopyButtonClick() { CopyAOTScaledValueToAll(); 
 void WriteAINResultsHeaderColumn(QTableWidget* grid) {
   QStringList captions{QStringLiteral("Type"), QStringLiteral("Stimulus")};
   captions << sheets::ChannelCaptions("AIN", AnalogChannels);
-  for (int row = 0; row < captions.size(); ++row) {
-    QTableWidgetItem* cell = grid->item(row, 0);
-    if (cell == nullptr) {
-      cell = new QTableWidgetItem;
-      grid->setItem(row, 0, cell);
-    }
-    cell->setText(captions[row]);
-  }
+  for (int row = 0; row < captions.size(); ++row)
+    ResultsGridCell(grid, row, 0)->setText(captions[row]);
 }
 
 void TAnalogCheckSheets::SetupAINModule() {

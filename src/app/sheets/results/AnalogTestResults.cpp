@@ -1,10 +1,10 @@
 // The analog results sheets' own gathering: the verdict of each test kind from the
 // results grid, the twelve test columns, and the calibration sets stored in the module.
-#include <QHeaderView>
 #include <QTableWidget>
 #include <span>
 
 #include "app/sheets/results/ResultsGathering.h"
+#include "app/widgets/ResultsGridCells.h"
 #include "comms/VYN_Modbus.h"
 #include "module/Messages.h"
 #include "module/RegisterMap.h"
@@ -12,11 +12,6 @@
 
 namespace vyn {
 namespace {
-
-constexpr int TestColumns = 12;
-constexpr int GridRows = 11;  // kind, stimulus, eight channels, verdict
-constexpr int StimulusRow = 1;
-constexpr int VerdictRow = 10;
 
 // The record fields of one test kind.
 template <class Record>
@@ -69,18 +64,12 @@ static_assert(std::size(AOTStoredSets) * CalibrationSetWords == StoredCalibratio
 const AnalogResultsLayout<AIN> AINLayout{AINTestKinds, AINKindFields, AINStoredSets};
 const AnalogResultsLayout<AOT> AOTLayout{AOTTestKinds, AOTKindFields, AOTStoredSets};
 
-std::string CellText(const QTableWidget* grid, int row, int column) {
-  const QTableWidgetItem* item = grid->item(row, column);
-  return item ? item->text().toStdString() : std::string();
-}
+constexpr int TestColumns = ResultsGridTestColumns;
+constexpr int StimulusRow = ResultsGridStimulusRow;
+constexpr int VerdictRow = ResultsGridVerdictRow;
 
-// The grid's test columns in the order they are shown, whatever order they were
-// dragged into: the first after the header column is test 1.
-std::vector<int> ShownTestColumns(const QTableWidget* grid) {
-  std::vector<int> columns;
-  for (int shown = 1; shown <= TestColumns; ++shown)
-    columns.push_back(grid->horizontalHeader()->logicalIndex(shown));
-  return columns;
+std::string CellText(const QTableWidget* grid, int row, int column) {
+  return ResultsGridText(grid, row, column);
 }
 
 template <class Record>
@@ -102,10 +91,9 @@ void CollectAnalogTestVerdicts(const QTableWidget* grid, const AnalogResultsLayo
 // Every empty cell of the grid, the header column included, becomes a single blank, on
 // the sheet as well; then test k is the k-th column shown, without its kind and verdict.
 void CopyResultsGridToRecord(QTableWidget* grid, TAnalogConfigRecord& record) {
-  for (int row = 0; row < GridRows; ++row) {
+  for (int row = 0; row < ResultsGridRows; ++row) {
     for (int column = 0; column <= TestColumns; ++column) {
-      QTableWidgetItem* item = grid->item(row, column);
-      if (item == nullptr) grid->setItem(row, column, item = new QTableWidgetItem);
+      QTableWidgetItem* item = ResultsGridCell(grid, row, column);
       if (item->text().isEmpty()) item->setText(QStringLiteral(" "));
     }
   }

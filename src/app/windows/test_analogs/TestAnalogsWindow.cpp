@@ -5,7 +5,6 @@
 #include <QCheckBox>
 #include <QEvent>
 #include <QGroupBox>
-#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -17,6 +16,7 @@
 
 #include "app/common/EventHandlers.h"
 #include "app/session/SheetContext.h"
+#include "app/widgets/ResultsGridCells.h"
 #include "app/windows/test_analogs/TestAnalogsForm.h"
 #include "comms/VYN_Modbus.h"
 #include "module/AnalogTestRecord.h"
@@ -24,11 +24,6 @@
 
 namespace vyn {
 namespace {
-
-constexpr int TypeRow = 0;
-constexpr int StimulusRow = 1;
-constexpr int FirstChannelRow = 2;
-constexpr int VerdictRow = 10;
 
 const char* const NoStimulusMessage = "Please enter the test stimulus";
 const char* const NoSpaceMessage = "No space in results grid! Delete some results to store more.";
@@ -38,16 +33,11 @@ const char* const NoHardwareMessage =
     "Hardware configuration not set. Results not copied: set the configuration first.";
 
 QTableWidgetItem* Cell(QTableWidget* grid, int row, int column) {
-  QTableWidgetItem* item = grid->item(row, column);
-  if (item == nullptr) {
-    item = new QTableWidgetItem;
-    grid->setItem(row, column, item);
-  }
-  return item;
+  return ResultsGridCell(grid, row, column);
 }
 
 std::string CellText(QTableWidget* grid, int row, int column) {
-  return Cell(grid, row, column)->text().toStdString();
+  return ResultsGridText(grid, row, column);
 }
 
 }  // namespace
@@ -207,22 +197,20 @@ void TTestAnalogsForm::CopyResultsToMainGrid() {
   const std::string typeCode = TestTypeCode();
   if (typeCode.empty()) return TellOperator(NoHardwareMessage);
 
-  const QHeaderView* header = MainResultsGrid->horizontalHeader();
+  const std::vector<int> columns = ShownTestColumns(MainResultsGrid);
   std::vector<std::string> row0;
-  for (int place = 1; place < MainResultsGrid->columnCount(); ++place) {
-    row0.push_back(CellText(MainResultsGrid, TypeRow, header->logicalIndex(place)));
-  }
+  for (int column : columns) row0.push_back(CellText(MainResultsGrid, ResultsGridTypeRow, column));
   const int free = FirstFreeResultsColumn(row0);
   if (free < 0) return TellOperator(NoSpaceMessage);
-  const int column = header->logicalIndex(free + 1);
+  const int column = columns[free];
   auto write = [&](int row, const QString& text) {
     Cell(MainResultsGrid, row, column)->setText(text);
   };
-  write(VerdictRow, QString::fromStdString(verdict));
-  write(TypeRow, QString::fromStdString(typeCode));
-  write(StimulusRow, TestStimEdit->text());
+  write(ResultsGridVerdictRow, QString::fromStdString(verdict));
+  write(ResultsGridTypeRow, QString::fromStdString(typeCode));
+  write(ResultsGridStimulusRow, TestStimEdit->text());
   for (int i = 0; i < AnalogChannels; ++i) {
-    write(FirstChannelRow + i, Cell(ResultGrid, i, 0)->text());
+    write(ResultsGridFirstChannelRow + i, Cell(ResultGrid, i, 0)->text());
   }
 }
 
