@@ -7,7 +7,7 @@
 #include <QTabWidget>
 #include <QTimer>
 
-#include "WindowTestSupport.h"
+#include "ConnectedWindow.h"
 #include "app/session/ModuleTypeCheck.h"
 
 namespace vyn {
@@ -21,25 +21,17 @@ bool IsTypeRead(const vynsim::LoggedRequest& request) {
   return request.function == 4 && request.address == TypeWordAddress && request.count == 1;
 }
 
-class PollFixture : public testing::Test {
+// A connected window in production-test mode; showing a page forgets the requests made
+// so far.
+class PollFixture : public ConnectedWindowTest {
  protected:
   void Connect(uint16_t type, const std::string& program = "vyn708kT.exe") {
-    module = std::make_unique<SimulatedModule>(type);
-    form = NewForm(program);
-    form->ConnectButtClick();
-    ASSERT_EQ(form->Session.ModuleTypeCode, type);
-    ASSERT_TRUE(recorder.messages.empty());
+    ConnectedWindowTest::Connect(type, {}, program);
   }
   void ShowPage(int page) {
-    form->PageControl_VYN->setCurrentIndex(page);
-    ASSERT_EQ(form->PageControl_VYN->currentIndex(), page);
+    ConnectedWindowTest::ShowPage(page);
     module->sim.clearRequests();
   }
-
-  MessageRecorder recorder;
-  ResultsDatabase database;
-  std::unique_ptr<SimulatedModule> module;
-  std::unique_ptr<TestForm> form;
 };
 
 struct TickCase {
