@@ -37,23 +37,6 @@ class ResultsStore : public ::testing::TestWithParam<Backend> {
 
 const RecordKind* Kinds[] = {&DIOKind(), &AOTKind(), &AINKind()};
 
-void ExpectColumn(const QSqlRecord& row, const std::string& column, const QVariant& expected) {
-  const QString name = QString::fromStdString(column);
-  ASSERT_TRUE(row.contains(name)) << column;
-  const QVariant actual = row.value(name);
-  ASSERT_FALSE(actual.isNull()) << column << " is NULL";
-  switch (expected.typeId()) {
-    case QMetaType::Bool:
-      EXPECT_EQ(actual.toBool(), expected.toBool()) << column;
-      break;
-    case QMetaType::Int:
-      EXPECT_EQ(actual.toInt(), expected.toInt()) << column;
-      break;
-    default:
-      EXPECT_EQ(AsText(actual).toStdString(), expected.toString().toStdString()) << column;
-  }
-}
-
 TEST_P(ResultsStore, SaveSetsEveryColumnOfItsListAndNothingElse) {
   std::vector<QString> extraColumns;
   for (const RecordKind* kind : Kinds) {

@@ -194,12 +194,6 @@ std::vector<QSqlRecord> TestStore::Rows(const QString& table) {
   return rows;
 }
 
-ResultsModuleForTest::ResultsModuleForTest()
-    : oldHandler_(
-          SetMessageHandler([this](const std::string& text) { Messages.push_back(text); })) {}
-
-ResultsModuleForTest::~ResultsModuleForTest() { SetMessageHandler(oldHandler_); }
-
 void RunTwoAppendingStations(int rowsEach) {
   QProcess workers[2];
   for (int i = 0; i < 2; ++i) {
@@ -210,6 +204,23 @@ void RunTwoAppendingStations(int rowsEach) {
   for (auto& worker : workers) {
     ASSERT_TRUE(worker.waitForFinished(120'000));
     EXPECT_EQ(worker.exitCode(), 0);
+  }
+}
+
+void ExpectColumn(const QSqlRecord& row, const std::string& column, const QVariant& expected) {
+  const QString name = QString::fromStdString(column);
+  ASSERT_TRUE(row.contains(name)) << column;
+  const QVariant actual = row.value(name);
+  ASSERT_FALSE(actual.isNull()) << column << " is NULL";
+  switch (expected.typeId()) {
+    case QMetaType::Bool:
+      EXPECT_EQ(actual.toBool(), expected.toBool()) << column;
+      break;
+    case QMetaType::Int:
+      EXPECT_EQ(actual.toInt(), expected.toInt()) << column;
+      break;
+    default:
+      EXPECT_EQ(AsText(actual).toStdString(), expected.toString().toStdString()) << column;
   }
 }
 

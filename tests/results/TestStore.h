@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "MessageRecorder.h"
 #include "TempDir.h"
 #include "module/Messages.h"
 #include "results/VYN_Database.h"
@@ -66,12 +67,11 @@ class TestStore {
 // analog input rows through the results store, and checks that both ended well.
 void RunTwoAppendingStations(int rowsEach);
 
-// A results data module of the test's own, with the messages shown recorded for
-// the life of the object; the message handler is put back however the test ended.
+// A results data module of the test's own, with the messages shown recorded for the
+// life of the object.
 class ResultsModuleForTest {
  public:
-  ResultsModuleForTest();
-  ~ResultsModuleForTest();
+  ResultsModuleForTest() = default;
   ResultsModuleForTest(const ResultsModuleForTest&) = delete;
   ResultsModuleForTest& operator=(const ResultsModuleForTest&) = delete;
 
@@ -82,14 +82,16 @@ class ResultsModuleForTest {
     return record;
   }
 
-  std::vector<std::string> Messages;
+  MessageRecorder recorder;
+  std::vector<std::string>& Messages = recorder.messages;
   TDataModule_Results Module;
-
- private:
-  MessageHandler oldHandler_;
 };
 
 // The column's value as text, a date-time as "yyyy-MM-dd hh:mm:ss.zzz".
 QString AsText(const QVariant& value);
+
+// The row's column holds `expected`: a bool, an int, or a text (a date-time as AsText
+// writes it); a missing or NULL column fails.
+void ExpectColumn(const QSqlRecord& row, const std::string& column, const QVariant& expected);
 
 }  // namespace vyn::test

@@ -48,22 +48,7 @@ void ExpectRow(const QSqlRecord& row, const ExpectedRow& expected) {
     EXPECT_TRUE(expected.count(row.fieldName(i).toStdString()))
         << "no expected value for column " << row.fieldName(i).toStdString();
   }
-  for (const auto& [column, value] : expected) {
-    const QString name = QString::fromStdString(column);
-    ASSERT_TRUE(row.contains(name)) << column;
-    const QVariant actual = row.value(name);
-    ASSERT_FALSE(actual.isNull()) << column << " is NULL";
-    switch (value.typeId()) {
-      case QMetaType::Bool:
-        EXPECT_EQ(actual.toBool(), value.toBool()) << column;
-        break;
-      case QMetaType::Int:
-        EXPECT_EQ(actual.toInt(), value.toInt()) << column;
-        break;
-      default:
-        EXPECT_EQ(AsText(actual).toStdString(), value.toString().toStdString()) << column;
-    }
-  }
+  for (const auto& [column, value] : expected) ExpectColumn(row, column, value);
 }
 
 }  // namespace vyn::test
