@@ -274,22 +274,73 @@ TEST_F(CalibrationFixture, ConvertButtonIsEnabledOnlyWhenEveryChannelIsScaledFou
   EXPECT_FALSE(convert->isEnabled()) << "a blank status panel";
 }
 
-TEST_F(CalibrationFixture, ConvertHalvesTheSpansAndMovesTheOffsets) {
-  Connect(ModuleTypeAIN);
-  ScaleEveryChannelFourToTwentyMA(module->sim);
-  form->UpdateStatusButClick();
-  CalibrationControls& sheet = ShowCalSheet();
-  ASSERT_TRUE(sheet.ConvertButton->isEnabled());
+class ConvertFixture : public CalibrationFixture {
+ protected:
+  // The AIN sheet in front with every channel scaled 4 to 20mA, so that it converts.
+  CalibrationControls& ShowConvertibleSheet() {
+    Connect(ModuleTypeAIN);
+    ScaleEveryChannelFourToTwentyMA(module->sim);
+    form->UpdateStatusButClick();
+    CalibrationControls& sheet = ShowCalSheet();
+    EXPECT_TRUE(sheet.ConvertButton->isEnabled());
+    return sheet;
+  }
+};
+
+TEST_F(ConvertFixture, ConvertHalvesTheSpansAndMovesTheOffsets) {
+  CalibrationControls& sheet = ShowConvertibleSheet();
   SetTexts(sheet.SpanEdits, {"2304", "232", "2305", "2307", "65535", "abc", "2304", "2304"});
   SetTexts(sheet.OffsetEdits, {"32", "32", "0", "0", "0", "5", "40000", "32"});
-  Calibration().AINCal.ConvertButton->click();
+  sheet.ConvertButton->click();
   EXPECT_EQ(Texts(sheet.SpanEdits), (std::vector<std::string>{"1152", "116", "1152", "1154",
-                                                              "32768", "0", "1152", "1152"}));
+                                                              "32768", "abc", "2304", "1152"}));
   EXPECT_EQ(Texts(sheet.OffsetEdits), (std::vector<std::string>{"13856", "1424", "13824", "13848",
-                                                                "393216", "5", "13824", "13856"}));
+                                                                "393216", "5", "40000", "13856"}));
   EXPECT_TRUE(recorder.messages.empty());
   EXPECT_TRUE(module->sim.requests().empty()) << "nothing is sent";
 }
+
+struct BadEntryCase {
+  const char* span;
+  const char* offset;
+  const char* saveMessage;
+};
+
+void PrintTo(const BadEntryCase& c, std::ostream* os) {
+  *os << "span [" << c.span << "] offset [" << c.offset << "]";
+}
+
+// An entry that "Save to module" refuses stays as typed, and so does the other entry of
+// its channel; the save still refuses it.
+class ConvertLeavesBadEntries : public ConvertFixture,
+                                public testing::WithParamInterface<BadEntryCase> {};
+
+TEST_P(ConvertLeavesBadEntries, AsTypedAndTheSaveStillRefusesThem) {
+  const BadEntryCase& c = GetParam();
+  CalibrationControls& sheet = ShowConvertibleSheet();
+  SetTexts(sheet.SpanEdits, {"2304", "2304", c.span, "2304", "2304", "2304", "2304", "2304"});
+  SetTexts(sheet.OffsetEdits, {"32", "32", c.offset, "32", "32", "32", "32", "32"});
+  sheet.ConvertButton->click();
+  EXPECT_EQ(Texts(sheet.SpanEdits), (std::vector<std::string>{"1152", "1152", c.span, "1152",
+                                                              "1152", "1152", "1152", "1152"}));
+  EXPECT_EQ(Texts(sheet.OffsetEdits),
+            (std::vector<std::string>{"13856", "13856", c.offset, "13856", "13856", "13856",
+                                      "13856", "13856"}));
+  EXPECT_TRUE(recorder.messages.empty());
+  sheet.SaveButton->click();
+  EXPECT_EQ(recorder.messages, std::vector<std::string>{c.saveMessage});
+  EXPECT_TRUE(module->sim.requests().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ConvertLeavesBadEntries,
+    testing::Values(
+        BadEntryCase{"", "32", SpanInvalid}, BadEntryCase{"abc", "32", SpanInvalid},
+        BadEntryCase{"70000", "32", SpanInvalid}, BadEntryCase{"65536", "32", SpanInvalid},
+        BadEntryCase{"-1", "32", SpanInvalid}, BadEntryCase{"$", "32", SpanInvalid},
+        BadEntryCase{"2304 ", "32", SpanInvalid}, BadEntryCase{"2304", "", OffsetInvalid},
+        BadEntryCase{"2304", "x", OffsetInvalid}, BadEntryCase{"2304", "32768", OffsetInvalid},
+        BadEntryCase{"2304", "-32769", OffsetInvalid}, BadEntryCase{"2304", "$", OffsetInvalid}));
 
 }  // namespace
 }  // namespace vyn

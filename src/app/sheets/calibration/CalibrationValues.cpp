@@ -31,6 +31,10 @@ void ShowFailure(const std::string& failure) {
   if (!failure.empty()) ShowMessage(failure);
 }
 
+void ShowInteger(QLineEdit* edit, int32_t value, bool hex) {
+  edit->setText(QString::fromStdString(IntegerText(value, hex)));
+}
+
 void SetTextIfChanged(QLineEdit* edit, const std::string& text) {
   const QString shown = QString::fromStdString(text);
   if (edit->text() != shown) edit->setText(shown);
@@ -149,9 +153,17 @@ void TCalibrationSheets::SetDefaultAOTCalibration() {
   SetDefaultCalibration(AOTCal, DefaultAOTCalibration);
 }
 
+// A channel whose span or offset is no entry "Save to module" accepts keeps both
+// texts as they stand: converting it would turn a refused entry into an accepted one.
 void TCalibrationSheets::ConvertAINCalibrationToFullScale() {
-  ShowCalibration(AINCal, FullScaleCalibrationRows(ControlTexts(AINCal.SpanEdits),
-                                                   ControlTexts(AINCal.OffsetEdits)));
+  const std::vector<std::optional<SpanOffset>> converted =
+      FullScaleCalibrationRows(ControlTexts(AINCal.SpanEdits), ControlTexts(AINCal.OffsetEdits));
+  const bool hex = context_.Session.DisplayHex;
+  for (std::size_t i = 0; i < converted.size(); ++i) {
+    if (!converted[i]) continue;
+    ShowInteger(AINCal.SpanEdits[i], converted[i]->span, hex);
+    ShowInteger(AINCal.OffsetEdits[i], converted[i]->offset, hex);
+  }
 }
 
 void TCalibrationSheets::SaveCalibration(CalibrationControls& sheet,
