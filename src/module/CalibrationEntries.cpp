@@ -31,15 +31,18 @@ SpanOffset FullScaleCalibration(SpanOffset calibration) {
   return {span, calibration.offset + 12 * span};
 }
 
-std::vector<SpanOffset> FullScaleCalibrationRows(const std::vector<std::string>& spanTexts,
-                                                 const std::vector<std::string>& offsetTexts) {
-  std::vector<int32_t> spans(spanTexts.size());
-  std::vector<int32_t> offsets(offsetTexts.size());
-  ParseUnsignedWords(spanTexts, spans.data());
-  ParseSignedWords(offsetTexts, offsets.data());
-  std::vector<SpanOffset> converted;
-  for (std::size_t i = 0; i < spans.size() && i < offsets.size(); ++i) {
-    converted.push_back(FullScaleCalibration({spans[i], offsets[i]}));
+std::vector<std::optional<SpanOffset>> FullScaleCalibrationRows(
+    const std::vector<std::string>& spanTexts, const std::vector<std::string>& offsetTexts) {
+  std::vector<std::optional<SpanOffset>> converted;
+  for (std::size_t i = 0; i < spanTexts.size() && i < offsetTexts.size(); ++i) {
+    const std::optional<int32_t> span = CalibrationEntryValue(spanTexts[i], CalibrationEntry::Span);
+    const std::optional<int32_t> offset =
+        CalibrationEntryValue(offsetTexts[i], CalibrationEntry::Offset);
+    if (span && offset) {
+      converted.push_back(FullScaleCalibration({*span, *offset}));
+    } else {
+      converted.push_back(std::nullopt);
+    }
   }
   return converted;
 }
@@ -83,13 +86,18 @@ std::string CalibrationEntryMessage(CalibrationEntryCheck check) {
 }
 
 std::string ReshownCalibrationEntry(std::string_view text, CalibrationEntry kind, bool hex) {
+  const std::optional<int32_t> value = CalibrationEntryValue(text, kind);
+  return value ? IntegerText(*value, hex) : std::string(text);
+}
+
+std::optional<int32_t> CalibrationEntryValue(std::string_view text, CalibrationEntry kind) {
   int32_t value = 0;
-  if (!TryParseWholeNumber(text, value)) return std::string(text);
+  if (!TryParseWholeNumber(text, value)) return std::nullopt;
   const bool span = kind == CalibrationEntry::Span;
   const int32_t low = span ? SpanMin : SignedWordMin;
   const int32_t high = span ? SpanMax : SignedWordMax;
-  if (value < low || value > high) return std::string(text);
-  return IntegerText(value, hex);
+  if (value < low || value > high) return std::nullopt;
+  return value;
 }
 
 }  // namespace vyn

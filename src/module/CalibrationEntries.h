@@ -4,6 +4,7 @@
 // full $0000..$FFFF scale, the check before they are saved, and how an entry is
 // shown again when the sheet is shown or the display base changes.
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -23,10 +24,12 @@ SpanOffset DefaultAOTCalibration(std::string_view hardwareLabel);
 // Round(span / 2), halves to even, then offset := offset + 12 x the new span.
 SpanOffset FullScaleCalibration(SpanOffset calibration);
 
-// The same over the SPAN and OFFSET rows: a span outside 0..65535 or an offset
-// outside -32768..32767, or an entry that is no whole number, counts as 0.
-std::vector<SpanOffset> FullScaleCalibrationRows(const std::vector<std::string>& spanTexts,
-                                                 const std::vector<std::string>& offsetTexts);
+// The same over the SPAN and OFFSET rows, channel by channel. A channel whose span
+// is not a whole number in 0..65535, or whose offset is not one in -32768..32767,
+// has no result: its entries stay as they stand, so that "Save to module" still
+// refuses them.
+std::vector<std::optional<SpanOffset>> FullScaleCalibrationRows(
+    const std::vector<std::string>& spanTexts, const std::vector<std::string>& offsetTexts);
 
 // The convert button's state (RefreshAINCalSheet): true only when every channel
 // label of the status panel reads "AIN" + n + ": 4 to 20mA", compared with its
@@ -57,5 +60,8 @@ std::string CalibrationEntryMessage(CalibrationEntryCheck check);
 // that saving would refuse into one it accepts.
 enum class CalibrationEntry { RawValue, Span, Offset };
 std::string ReshownCalibrationEntry(std::string_view text, CalibrationEntry kind, bool hex);
+
+// The value of an entry that is a whole number within its 16-bit range; none otherwise.
+std::optional<int32_t> CalibrationEntryValue(std::string_view text, CalibrationEntry kind);
 
 }  // namespace vyn

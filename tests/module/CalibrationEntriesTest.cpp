@@ -42,11 +42,17 @@ TEST(FullScaleCalibration, HalvesTheSpanAndMovesTheOffset) {
   }
 }
 
-TEST(FullScaleCalibration, RowsCountInvalidEntriesAsZero) {
-  const std::vector<SpanOffset> converted = FullScaleCalibrationRows(
-      {"2304", "$00E8", "70000", "abc", "-1"}, {"32", "$0020", "32", "-40000", ""});
+// A channel with an entry that "Save to module" refuses has no result, whichever of
+// its two entries is bad.
+TEST(FullScaleCalibration, RowsLeaveOutEveryChannelWithABadEntry) {
+  const std::vector<std::optional<SpanOffset>> converted = FullScaleCalibrationRows(
+      {"2304", "$00E8", "65535", "70000", "abc", "-1", "", "$", "2304", "2304", "2304", "2304"},
+      {"32", "$0020", "-32768", "32", "32", "32", "32", "32", "-40000", "32768", "", "x"});
   EXPECT_EQ(converted,
-            (std::vector<SpanOffset>{{1152, 13856}, {116, 1424}, {0, 32}, {0, 0}, {0, 0}}));
+            (std::vector<std::optional<SpanOffset>>{
+                SpanOffset{1152, 13856}, SpanOffset{116, 1424}, SpanOffset{32768, 360448},
+                std::nullopt, std::nullopt, std::nullopt, std::nullopt, std::nullopt, std::nullopt,
+                std::nullopt, std::nullopt, std::nullopt}));
 }
 
 TEST(FullScaleConversionAvailable, OnlyWhenEveryInputIsScaledFourToTwenty) {

@@ -78,22 +78,122 @@ TEST_F(CalibrationFixture, ReadFromModuleShowsSpansUnsignedAndOffsetsSigned) {
   EXPECT_TRUE(recorder.messages.empty());
 }
 
-// A module that answers the span read and refuses the offset read: the offsets show
-// 0, not the span words taken as signed.
-TEST_F(CalibrationFixture, ReadFromModuleNeverShowsSpanWordsAsOffsets) {
-  Connect(ModuleTypeAOT);
-  CalibrationControls& sheet = ShowCalSheet();
-  module->sim.setInputRegister(RegCalSpans, 0xFF00);
-  module->sim.setInputRegister(RegCalSpans + 7, 0x8001);
-  vynsim::FaultSettings refusal{vynsim::Fault::Exception};
-  refusal.onlyNumber = RegCalOffsets;
-  module->sim.setFault(refusal);
-  sheet.ReadVYNButton->click();
-  EXPECT_EQ(Texts(sheet.SpanEdits),
-            (std::vector<std::string>{"65280", "160", "160", "160", "160", "160", "160", "32769"}));
-  EXPECT_EQ(Texts(sheet.OffsetEdits), std::vector<std::string>(8, "0"));
-  EXPECT_TRUE(recorder.messages.empty());
+const char* const SpanInvalid = "Span data invalid. Nothing written to 708K";
+const char* const OffsetInvalid = "Offset data invalid. Nothing written to 708K";
+
+vynsim::FaultSettings FaultOn(vynsim::Fault kind, uint16_t number) {
+  vynsim::FaultSettings fault{kind};
+  fault.onlyNumber = number;
+  return fault;
 }
+
+struct ReadFailureCase {
+  uint16_t type;
+  uint16_t failingRegister;  // the first span or the first offset
+  vynsim::Fault fault;
+  const char* message;
+};
+
+void PrintTo(const ReadFailureCase& c, std::ostream* os) {
+  const char* fault = c.fault == vynsim::Fault::Silent   ? "silent"
+                      : c.fault == vynsim::Fault::BadCrc ? "bad-crc"
+                                                         : "exception";
+  *os << std::hex << c.type << std::dec << " " << fault << " at " << c.failingRegister;
+}
+
+// "Read from module" meeting a failed read: the row it could not read keeps what the
+// technician sees (here channel 1 retyped), the offsets are not asked for after a
+// failed span read, and a "Save to module" afterwards stores no zeros.
+class ReadFromModuleFails : public CalibrationFixture,
+                            public testing::WithParamInterface<ReadFailureCase> {};
+
+TEST_P(ReadFromModuleFails, KeepsTheRowItCouldNotReadSaysSoAndTheSaveWritesNoZeros) {
+  const ReadFailureCase& c = GetParam();
+  Connect(c.type);
+  CalibrationControls& sheet = ShowCalSheet();
+  const StoredCalibration stored = StoredCalibrationOf(module->sim);
+  std::vector<std::string> spans = Texts(sheet.SpanEdits);
+  std::vector<std::string> offsets = Texts(sheet.OffsetEdits);
+  ASSERT_EQ(spans[1], std::to_string(stored.spans[1])) << "the set-up showed the module's spans";
+  sheet.SpanEdits[0]->setText("1000");
+  sheet.OffsetEdits[0]->setText("-800");
+  offsets[0] = "-800";
+  const bool spansRead = c.failingRegister == RegCalOffsets;
+  if (!spansRead) spans[0] = "1000";
+  module->sim.setFault(FaultOn(c.fault, c.failingRegister));
+  sheet.ReadVYNButton->click();
+  EXPECT_EQ(recorder.messages, std::vector<std::string>{c.message});
+  EXPECT_EQ(Texts(sheet.SpanEdits), spans);
+  EXPECT_EQ(Texts(sheet.OffsetEdits), offsets);
+  const std::vector<Asked> reads =
+      spansRead ? std::vector<Asked>{{4, RegCalSpans, 8}, {4, RegCalOffsets, 8}}
+                : std::vector<Asked>{{4, RegCalSpans, 8}};
+  EXPECT_EQ(AskedOf(requests()), reads);
+
+  module->sim.setFault({});
+  recorder.messages.clear();
+  sheet.SaveButton->click();
+  EXPECT_TRUE(recorder.messages.empty());
+  StoredCalibration saved = stored;
+  saved.spans[0] = spansRead ? stored.spans[0] : 1000;
+  saved.offsets[0] = static_cast<uint16_t>(-800);
+  EXPECT_EQ(StoredCalibrationOf(module->sim), saved) << "only channel 1 as retyped";
+}
+
+const char* const SpanReadFailed = "Error reading span from 708K";
+const char* const OffsetReadFailed = "Error reading offset from 708K";
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ReadFromModuleFails,
+    testing::Values(
+        ReadFailureCase{ModuleTypeAIN, RegCalSpans, vynsim::Fault::Exception, SpanReadFailed},
+        ReadFailureCase{ModuleTypeAIN, RegCalOffsets, vynsim::Fault::Exception, OffsetReadFailed},
+        ReadFailureCase{ModuleTypeAIN, RegCalSpans, vynsim::Fault::BadCrc, SpanReadFailed},
+        ReadFailureCase{ModuleTypeAIN, RegCalOffsets, vynsim::Fault::Silent, OffsetReadFailed},
+        ReadFailureCase{ModuleTypeAOT, RegCalSpans, vynsim::Fault::Exception, SpanReadFailed},
+        ReadFailureCase{ModuleTypeAOT, RegCalOffsets, vynsim::Fault::Exception, OffsetReadFailed},
+        ReadFailureCase{ModuleTypeAOT, RegCalSpans, vynsim::Fault::Silent, SpanReadFailed},
+        ReadFailureCase{ModuleTypeAOT, RegCalOffsets, vynsim::Fault::BadCrc, OffsetReadFailed}));
+
+struct SetupFailureCase {
+  uint16_t type;
+  uint16_t failingRegister;
+  const char* saveMessage;
+};
+
+void PrintTo(const SetupFailureCase& c, std::ostream* os) {
+  *os << std::hex << c.type << std::dec << " fails " << c.failingRegister;
+}
+
+// The set-up of a connect meeting a failed calibration read: no message, the row it
+// could not read stays empty, and "Save to module" refuses it instead of storing zeros.
+class SetupReadFails : public CalibrationFixture,
+                       public testing::WithParamInterface<SetupFailureCase> {};
+
+TEST_P(SetupReadFails, LeavesTheRowEmptyWithoutAMessageAndTheSaveRefusesIt) {
+  const SetupFailureCase& c = GetParam();
+  ConnectMeeting(c.type, FaultOn(vynsim::Fault::Exception, c.failingRegister));
+  EXPECT_TRUE(recorder.messages.empty());
+  CalibrationControls& sheet = ShowCalSheet();
+  const StoredCalibration stored = StoredCalibrationOf(module->sim);
+  std::vector<std::string> spans(8, "");
+  if (c.failingRegister == RegCalOffsets) {
+    for (int i = 0; i < 8; ++i) spans[i] = std::to_string(stored.spans[i]);
+  }
+  EXPECT_EQ(Texts(sheet.SpanEdits), spans);
+  EXPECT_EQ(Texts(sheet.OffsetEdits), std::vector<std::string>(8, ""));
+  sheet.SaveButton->click();
+  EXPECT_EQ(recorder.messages, std::vector<std::string>{c.saveMessage});
+  EXPECT_TRUE(module->sim.requests().empty());
+  EXPECT_EQ(StoredCalibrationOf(module->sim), stored);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SetupReadFails,
+    testing::Values(SetupFailureCase{ModuleTypeAIN, RegCalSpans, SpanInvalid},
+                    SetupFailureCase{ModuleTypeAIN, RegCalOffsets, OffsetInvalid},
+                    SetupFailureCase{ModuleTypeAOT, RegCalSpans, SpanInvalid},
+                    SetupFailureCase{ModuleTypeAOT, RegCalOffsets, OffsetInvalid}));
 
 // Showing the sheet again in another base: entries that "Save to module" would refuse
 // keep their text, so the save still refuses them.
@@ -123,8 +223,7 @@ TEST_P(ReshowEntries, KeepsTheTextOfEntriesThatDoNotFitAndShowsTheOthersInTheNew
   EXPECT_EQ(Texts(sheet.OffsetEdits)[1], "-800");
   module->sim.clearRequests();
   sheet.SaveButton->click();
-  EXPECT_EQ(recorder.messages,
-            std::vector<std::string>{"Span data invalid. Nothing written to 708K"});
+  EXPECT_EQ(recorder.messages, std::vector<std::string>{SpanInvalid});
   EXPECT_TRUE(module->sim.requests().empty());
 }
 
@@ -175,22 +274,73 @@ TEST_F(CalibrationFixture, ConvertButtonIsEnabledOnlyWhenEveryChannelIsScaledFou
   EXPECT_FALSE(convert->isEnabled()) << "a blank status panel";
 }
 
-TEST_F(CalibrationFixture, ConvertHalvesTheSpansAndMovesTheOffsets) {
-  Connect(ModuleTypeAIN);
-  ScaleEveryChannelFourToTwentyMA(module->sim);
-  form->UpdateStatusButClick();
-  CalibrationControls& sheet = ShowCalSheet();
-  ASSERT_TRUE(sheet.ConvertButton->isEnabled());
+class ConvertFixture : public CalibrationFixture {
+ protected:
+  // The AIN sheet in front with every channel scaled 4 to 20mA, so that it converts.
+  CalibrationControls& ShowConvertibleSheet() {
+    Connect(ModuleTypeAIN);
+    ScaleEveryChannelFourToTwentyMA(module->sim);
+    form->UpdateStatusButClick();
+    CalibrationControls& sheet = ShowCalSheet();
+    EXPECT_TRUE(sheet.ConvertButton->isEnabled());
+    return sheet;
+  }
+};
+
+TEST_F(ConvertFixture, ConvertHalvesTheSpansAndMovesTheOffsets) {
+  CalibrationControls& sheet = ShowConvertibleSheet();
   SetTexts(sheet.SpanEdits, {"2304", "232", "2305", "2307", "65535", "abc", "2304", "2304"});
   SetTexts(sheet.OffsetEdits, {"32", "32", "0", "0", "0", "5", "40000", "32"});
-  Calibration().AINCal.ConvertButton->click();
+  sheet.ConvertButton->click();
   EXPECT_EQ(Texts(sheet.SpanEdits), (std::vector<std::string>{"1152", "116", "1152", "1154",
-                                                              "32768", "0", "1152", "1152"}));
+                                                              "32768", "abc", "2304", "1152"}));
   EXPECT_EQ(Texts(sheet.OffsetEdits), (std::vector<std::string>{"13856", "1424", "13824", "13848",
-                                                                "393216", "5", "13824", "13856"}));
+                                                                "393216", "5", "40000", "13856"}));
   EXPECT_TRUE(recorder.messages.empty());
   EXPECT_TRUE(module->sim.requests().empty()) << "nothing is sent";
 }
+
+struct BadEntryCase {
+  const char* span;
+  const char* offset;
+  const char* saveMessage;
+};
+
+void PrintTo(const BadEntryCase& c, std::ostream* os) {
+  *os << "span [" << c.span << "] offset [" << c.offset << "]";
+}
+
+// An entry that "Save to module" refuses stays as typed, and so does the other entry of
+// its channel; the save still refuses it.
+class ConvertLeavesBadEntries : public ConvertFixture,
+                                public testing::WithParamInterface<BadEntryCase> {};
+
+TEST_P(ConvertLeavesBadEntries, AsTypedAndTheSaveStillRefusesThem) {
+  const BadEntryCase& c = GetParam();
+  CalibrationControls& sheet = ShowConvertibleSheet();
+  SetTexts(sheet.SpanEdits, {"2304", "2304", c.span, "2304", "2304", "2304", "2304", "2304"});
+  SetTexts(sheet.OffsetEdits, {"32", "32", c.offset, "32", "32", "32", "32", "32"});
+  sheet.ConvertButton->click();
+  EXPECT_EQ(Texts(sheet.SpanEdits), (std::vector<std::string>{"1152", "1152", c.span, "1152",
+                                                              "1152", "1152", "1152", "1152"}));
+  EXPECT_EQ(Texts(sheet.OffsetEdits),
+            (std::vector<std::string>{"13856", "13856", c.offset, "13856", "13856", "13856",
+                                      "13856", "13856"}));
+  EXPECT_TRUE(recorder.messages.empty());
+  sheet.SaveButton->click();
+  EXPECT_EQ(recorder.messages, std::vector<std::string>{c.saveMessage});
+  EXPECT_TRUE(module->sim.requests().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ConvertLeavesBadEntries,
+    testing::Values(
+        BadEntryCase{"", "32", SpanInvalid}, BadEntryCase{"abc", "32", SpanInvalid},
+        BadEntryCase{"70000", "32", SpanInvalid}, BadEntryCase{"65536", "32", SpanInvalid},
+        BadEntryCase{"-1", "32", SpanInvalid}, BadEntryCase{"$", "32", SpanInvalid},
+        BadEntryCase{"2304 ", "32", SpanInvalid}, BadEntryCase{"2304", "", OffsetInvalid},
+        BadEntryCase{"2304", "x", OffsetInvalid}, BadEntryCase{"2304", "32768", OffsetInvalid},
+        BadEntryCase{"2304", "-32769", OffsetInvalid}, BadEntryCase{"2304", "$", OffsetInvalid}));
 
 }  // namespace
 }  // namespace vyn

@@ -24,6 +24,18 @@ class CalibrationFixture : public ConnectedWindowTest {
     ConnectedWindowTest::Connect(type, {}, "vyn708kT.exe");
     form->ModbusTimer->stop();
   }
+  // As Connect, with `fault` on the module while the connect's set-up reads it; the
+  // module answers as usual afterwards.
+  void ConnectMeeting(uint16_t type, const vynsim::FaultSettings& fault) {
+    module = std::make_unique<SimulatedModule>(type, 100, vynsim::LineSettings{});
+    form = NewForm("vyn708kT.exe");
+    SelectLine({});
+    module->sim.setFault(fault);
+    form->ConnectButtClick();
+    form->ModbusTimer->stop();
+    module->sim.setFault({});
+    ASSERT_EQ(form->Session.ModuleTypeCode, type);
+  }
   // The calibration sheet of the connected module's type, in front.
   CalibrationControls& ShowCalSheet() {
     const bool input = form->Session.ModuleTypeCode == ModuleTypeAIN;
@@ -43,6 +55,22 @@ std::vector<std::string> Texts(const std::vector<Control*>& controls) {
   std::vector<std::string> texts;
   for (const Control* control : controls) texts.push_back(control->text().toStdString());
   return texts;
+}
+
+// The working calibration the module holds, spans and offsets as words.
+struct StoredCalibration {
+  std::vector<uint16_t> spans;
+  std::vector<uint16_t> offsets;
+  bool operator==(const StoredCalibration&) const = default;
+};
+
+inline StoredCalibration StoredCalibrationOf(const vynsim::ModuleSimulator& sim) {
+  StoredCalibration stored;
+  for (uint16_t i = 0; i < AnalogChannels; ++i) {
+    stored.spans.push_back(sim.inputRegister(RegCalSpans + i));
+    stored.offsets.push_back(sim.inputRegister(RegCalOffsets + i));
+  }
+  return stored;
 }
 
 // Names the cases of the tests that run on both calibration sheets.

@@ -4,15 +4,28 @@
 
 namespace vyn {
 
-WorkingCalibration ReadWorkingCalibration(ModuleLink& link) {
-  WorkingCalibration calibration;
-  ReadInputRegisters(link, RegCalSpans, AnalogChannels, calibration.spans.data());
-  std::array<uint16_t, AnalogChannels> offsetWords{};
-  ReadInputRegisters(link, RegCalOffsets, AnalogChannels, offsetWords.data());
+namespace {
+
+// Eight registers from `first`, each word taken as signed or unsigned.
+std::optional<CalibrationRow> ReadCalibrationRow(ModuleLink& link, uint16_t first,
+                                                 bool signedWords) {
+  std::array<uint16_t, AnalogChannels> words{};
+  if (!ReadInputRegisters(link, first, AnalogChannels, words.data())) return std::nullopt;
+  CalibrationRow row{};
   for (int i = 0; i < AnalogChannels; ++i) {
-    calibration.offsets[i] = static_cast<int16_t>(offsetWords[i]);
+    row[i] = signedWords ? static_cast<int16_t>(words[i]) : words[i];
   }
-  return calibration;
+  return row;
+}
+
+}  // namespace
+
+std::optional<CalibrationRow> ReadCalibrationSpans(ModuleLink& link) {
+  return ReadCalibrationRow(link, RegCalSpans, false);
+}
+
+std::optional<CalibrationRow> ReadCalibrationOffsets(ModuleLink& link) {
+  return ReadCalibrationRow(link, RegCalOffsets, true);
 }
 
 CalibrationSaveStep WriteWorkingCalibration(ModuleLink& link, const CalibrationWords& words) {

@@ -3,6 +3,7 @@
 // read into the sheet, and written back and stored with the save command.
 #include <array>
 #include <cstdint>
+#include <optional>
 
 #include "comms/ModuleLink.h"
 #include "module/CalibrationEntries.h"
@@ -10,14 +11,14 @@
 
 namespace vyn {
 
-struct WorkingCalibration {
-  std::array<uint16_t, AnalogChannels> spans{};   // registers 125..132
-  std::array<int16_t, AnalogChannels> offsets{};  // registers 117..124, signed
-};
+// One row of the working calibration as the sheets show it.
+using CalibrationRow = std::array<int32_t, AnalogChannels>;
 
-// Spans, then offsets, each into a buffer of its own that starts at 0: a read that
-// fails leaves zeros, never the words of the other read. The results are not examined.
-WorkingCalibration ReadWorkingCalibration(ModuleLink& link);
+// The spans, registers 125..132, unsigned; none when the read fails, never words
+// that a failed read left behind.
+std::optional<CalibrationRow> ReadCalibrationSpans(ModuleLink& link);
+// The offsets, registers 117..124, signed; none when the read fails.
+std::optional<CalibrationRow> ReadCalibrationOffsets(ModuleLink& link);
 
 // Which step of a calibration save failed, in order.
 enum class CalibrationSaveStep { Done, SpanWrite, OffsetWrite, SaveCommand };

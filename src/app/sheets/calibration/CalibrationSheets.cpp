@@ -97,8 +97,8 @@ TCalibrationSheets::TCalibrationSheets(QWidget* ainCalSheet, QWidget* aotCalShee
   WireSheet(AOTCal);
   OnEvent(AINCal.ClearGridButton, &QPushButton::clicked, [this] { ClearAINCalGrid(); });
   OnEvent(AOTCal.ClearGridButton, &QPushButton::clicked, [this] { ClearAOTCalGrid(); });
-  OnEvent(AINCal.ReadVYNButton, &QPushButton::clicked, [this] { ReadAINCalibration(); });
-  OnEvent(AOTCal.ReadVYNButton, &QPushButton::clicked, [this] { ReadAOTCalibration(); });
+  OnEvent(AINCal.ReadVYNButton, &QPushButton::clicked, [this] { AINCalReadVYNButtonClick(); });
+  OnEvent(AOTCal.ReadVYNButton, &QPushButton::clicked, [this] { AOTCalReadVYNButtonClick(); });
   OnEvent(AINCal.DefButton, &QPushButton::clicked, [this] { SetDefaultAINCalibration(); });
   OnEvent(AOTCal.DefButton, &QPushButton::clicked, [this] { SetDefaultAOTCalibration(); });
   OnEvent(AINCal.SaveButton, &QPushButton::clicked, [this] { SaveAINCalibration(); });

@@ -2,6 +2,7 @@
 // "AIN Calibration" and "AOT Calibration": the two-point calculation grid, the span
 // and offset per channel, and (AOT) the one value that drives all eight outputs. One
 // design per sheet builds it and fills its controls.
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -87,9 +88,15 @@ class TCalibrationSheets {
 
   // "Calculate from grid": span and offset of each channel from its two points.
   void CalculateSpanOffset(CalibrationControls& sheet);
-  // The module's working calibration into the span and offset entries.
+  // The module's working calibration into the span and offset entries, as at the
+  // set-up of a connect: the spans, then the offsets. A read that fails leaves its
+  // row as it was, the offsets are not read after a failed span read, and nothing
+  // is said.
   void ReadAINCalibration();
   void ReadAOTCalibration();
+  // "Read from module": the same, and a failed read says so.
+  void AINCalReadVYNButtonClick();
+  void AOTCalReadVYNButtonClick();
   // The calculation grid to 0 ("Clear grid", and after a new hardware configuration).
   void ClearAINCalGrid();
   void ClearAOTCalGrid();
@@ -114,7 +121,7 @@ class TCalibrationSheets {
 
  private:
   void WireSheet(CalibrationControls& sheet);
-  void ReadCalibration(CalibrationControls& sheet);
+  std::string ReadCalibration(CalibrationControls& sheet);
   void ClearCalGrid(CalibrationControls& sheet);
   void PollLiveRaw(CalibrationControls& sheet, uint16_t firstRegister);
   void ReshowEntries(CalibrationControls& sheet);

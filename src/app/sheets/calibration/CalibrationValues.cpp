@@ -24,6 +24,17 @@ const CalibrationSaveMessages AOTCalSaveMessages{"Error writing span to 708K",
                                                  "Error writing offset to VYN",
                                                  "Error saving calibration data to VYN"};
 
+const char* const SpanReadFailed = "Error reading span from 708K";
+const char* const OffsetReadFailed = "Error reading offset from 708K";
+
+void ShowFailure(const std::string& failure) {
+  if (!failure.empty()) ShowMessage(failure);
+}
+
+void ShowInteger(QLineEdit* edit, int32_t value, bool hex) {
+  edit->setText(QString::fromStdString(IntegerText(value, hex)));
+}
+
 void SetTextIfChanged(QLineEdit* edit, const std::string& text) {
   const QString shown = QString::fromStdString(text);
   if (edit->text() != shown) edit->setText(shown);
@@ -103,17 +114,28 @@ void TCalibrationSheets::ClearCalGrid(CalibrationControls& sheet) {
 void TCalibrationSheets::ClearAINCalGrid() { ClearCalGrid(AINCal); }
 void TCalibrationSheets::ClearAOTCalGrid() { ClearCalGrid(AOTCal); }
 
-void TCalibrationSheets::ReadCalibration(CalibrationControls& sheet) {
-  const WorkingCalibration calibration = ReadWorkingCalibration(context_.Session.Link);
-  std::vector<SpanOffset> channels;
-  for (int i = 0; i < AnalogChannels; ++i) {
-    channels.push_back({calibration.spans[i], calibration.offsets[i]});
-  }
-  ShowCalibration(sheet, channels);
+// Each row shows only what the module gave: a failed read keeps the row's entries, so
+// that a "Save to module" after it writes no zeros the module never held. A module
+// that does not answer the span read is not asked for the offsets, and costs one
+// timeout. Returns the failed read's message, empty when both rows were read.
+std::string TCalibrationSheets::ReadCalibration(CalibrationControls& sheet) {
+  ModuleLink& link = context_.Session.Link;
+  const bool hex = context_.Session.DisplayHex;
+  const std::optional<CalibrationRow> spans = ReadCalibrationSpans(link);
+  if (!spans) return SpanReadFailed;
+  ShowIntegerValues(sheet.SpanEdits, spans->data(), AnalogChannels, hex);
+  const std::optional<CalibrationRow> offsets = ReadCalibrationOffsets(link);
+  if (!offsets) return OffsetReadFailed;
+  ShowIntegerValues(sheet.OffsetEdits, offsets->data(), AnalogChannels, hex);
+  return {};
 }
 
+// The set-up of a connect shows no messages.
 void TCalibrationSheets::ReadAINCalibration() { ReadCalibration(AINCal); }
 void TCalibrationSheets::ReadAOTCalibration() { ReadCalibration(AOTCal); }
+
+void TCalibrationSheets::AINCalReadVYNButtonClick() { ShowFailure(ReadCalibration(AINCal)); }
+void TCalibrationSheets::AOTCalReadVYNButtonClick() { ShowFailure(ReadCalibration(AOTCal)); }
 
 // The status panel is refreshed first; the defaults follow whatever it shows then.
 void TCalibrationSheets::SetDefaultCalibration(CalibrationControls& sheet,
@@ -131,9 +153,17 @@ void TCalibrationSheets::SetDefaultAOTCalibration() {
   SetDefaultCalibration(AOTCal, DefaultAOTCalibration);
 }
 
+// A channel whose span or offset is no entry "Save to module" accepts keeps both
+// texts as they stand: converting it would turn a refused entry into an accepted one.
 void TCalibrationSheets::ConvertAINCalibrationToFullScale() {
-  ShowCalibration(AINCal, FullScaleCalibrationRows(ControlTexts(AINCal.SpanEdits),
-                                                   ControlTexts(AINCal.OffsetEdits)));
+  const std::vector<std::optional<SpanOffset>> converted =
+      FullScaleCalibrationRows(ControlTexts(AINCal.SpanEdits), ControlTexts(AINCal.OffsetEdits));
+  const bool hex = context_.Session.DisplayHex;
+  for (std::size_t i = 0; i < converted.size(); ++i) {
+    if (!converted[i]) continue;
+    ShowInteger(AINCal.SpanEdits[i], converted[i]->span, hex);
+    ShowInteger(AINCal.OffsetEdits[i], converted[i]->offset, hex);
+  }
 }
 
 void TCalibrationSheets::SaveCalibration(CalibrationControls& sheet,
@@ -148,7 +178,7 @@ void TCalibrationSheets::SaveCalibration(CalibrationControls& sheet,
             ? SaveFailureMessage(WriteWorkingCalibration(context_.Session.Link, words), messages)
             : CalibrationEntryMessage(words.check);
   }
-  if (!failure.empty()) ShowMessage(failure);
+  ShowFailure(failure);
 }
 
 void TCalibrationSheets::SaveAINCalibration() { SaveCalibration(AINCal, AINCalSaveMessages); }
