@@ -8,6 +8,7 @@
 #include "app/common/UnitVYN_General.h"
 #include "app/common/ValueRows.h"
 #include "comms/VYN_Modbus.h"
+#include "module/Messages.h"
 #include "module/RegisterMap.h"
 
 namespace vyn {
@@ -43,7 +44,7 @@ void SendDigitalOutputs(ModuleLink& link, const DigitalIOControls& io) {
   Flags on{};
   const uint16_t count = Count(io.OutputRadios.size());
   for (uint16_t i = 0; i < count; ++i) on[i] = io.OutputRadios[i][OnColumn]->isChecked();
-  WriteCoils(link, RegDigitalOutputs, count, on.data());
+  if (!WriteCoils(link, RegDigitalOutputs, count, on.data())) ShowMessage(SendOutputsFailedMessage);
 }
 
 void ShowPulseOutTargetsAgain(const DigitalIOControls& io, bool hex) {

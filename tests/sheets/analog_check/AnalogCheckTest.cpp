@@ -113,6 +113,57 @@ TEST_F(CheckSheetTest, EditSendAndTheCoilsShownAgain) {
   EXPECT_EQ(OutputColumns(io), (std::vector<int>{On, Off, On, Off, Off, Off, Off, On}));
 }
 
+// A "Send" whose write the module refuses, garbles or leaves unanswered says so, on
+// either sheet, and the buttons keep the operator's choice so that "Send" can be pressed
+// again; a fault on a number outside the eight coils leaves the write alone.
+struct SendFault {
+  const char* name;
+  vynsim::FaultSettings fault;
+  bool fails;
+};
+
+const SendFault SendFaults[] = {
+    {"Exception", {.kind = vynsim::Fault::Exception}, true},
+    {"ExceptionOnCoil8", {.kind = vynsim::Fault::Exception, .onlyNumber = 8}, true},
+    {"Silent", {.kind = vynsim::Fault::Silent}, true},
+    {"BadCrc", {.kind = vynsim::Fault::BadCrc}, true},
+    {"EchoAnotherCount", {.kind = vynsim::Fault::EchoValue}, true},
+    {"ExceptionBeyondTheCoils", {.kind = vynsim::Fault::Exception, .onlyNumber = 9}, false},
+};
+
+class SendFailures : public CheckSheetTest,
+                     public testing::WithParamInterface<std::tuple<uint16_t, SendFault>> {};
+
+TEST_P(SendFailures, AreReportedAndTheChoiceStaysForTheNextSend) {
+  const auto& [type, c] = GetParam();
+  ConnectAndShow(type);
+  DigitalIOControls& io = type == ModuleTypeAIN ? check().AINDigitalIO : check().AOTDigitalIO;
+  io.EditBox->setChecked(true);
+  for (int output : {0, 7}) io.OutputRadios[output][On]->click();
+  module->sim.setFault(c.fault);
+  io.SendButton->click();
+  module->sim.setFault({});
+  EXPECT_EQ(recorder.messages, c.fails ? std::vector<std::string>{"Error sending outputs to 708K"}
+                                       : std::vector<std::string>{});
+  Tick();
+  const std::vector<int> chosen{On, Off, Off, Off, Off, Off, Off, On};
+  EXPECT_EQ(OutputColumns(io), chosen);
+
+  recorder.messages.clear();
+  io.SendButton->click();
+  EXPECT_TRUE(recorder.messages.empty());
+  for (int n = 1; n <= 8; ++n) EXPECT_EQ(module->sim.coil(n), n == 1 || n == 8) << n;
+}
+
+INSTANTIATE_TEST_SUITE_P(Sheets, SendFailures,
+                         testing::Combine(testing::Values(ModuleTypeAIN, ModuleTypeAOT),
+                                          testing::ValuesIn(SendFaults)),
+                         [](const auto& info) {
+                           return std::string(std::get<0>(info.param) == ModuleTypeAIN ? "AIN"
+                                                                                       : "AOT") +
+                                  std::get<1>(info.param).name;
+                         });
+
 TEST_F(CheckSheetTest, ScaledInputsShowInTheDisplayBase) {
   ConnectAndShow(ModuleTypeAIN);
   const double stimulus[8] = {0, 0.25, 0.5, 0.75, 1, 0.1, 0.9, 0.5};

@@ -85,6 +85,58 @@ TEST_F(CommsTest, AChosenBaudRateAndTimeoutAreWritten) {
   }
 }
 
+// The picker holds whole seconds, which cannot carry every count of 32 ms: while it
+// still shows the timeout read from the module, "Set comms" writes back the units read,
+// so that changing only the baud rate leaves the module's timeout as it was.
+struct HeldTimeoutCase {
+  uint16_t units;     // held by the module at the connect
+  QTime shown;        // what the picker shows for them
+  uint16_t ofPicker;  // the units of the shown time itself
+};
+
+void PrintTo(const HeldTimeoutCase& c, std::ostream* os) { *os << c.units << " units"; }
+
+class HeldTimeout : public CommsTest, public testing::WithParamInterface<HeldTimeoutCase> {
+ protected:
+  void SetUp() override {
+    Connect(ModuleTypeAIN);
+    module->sim.setHoldingRegister(RegDropOutputTime, GetParam().units);
+    form->ConnectButtClick();
+    ASSERT_EQ(comms().ModbusDropOutputTime->time(), GetParam().shown);
+    SelectItem(*form, "CommsBaudBox", "19200");
+  }
+  std::vector<uint16_t> TimeoutWritten() const { return WrittenAt(requests(), 6, 204); }
+};
+
+TEST_P(HeldTimeout, IsWrittenBackWhenOnlyTheBaudRateChanged) {
+  SetComms();
+  EXPECT_EQ(recorder.messages, std::vector<std::string>{CommsSet});
+  EXPECT_EQ(TimeoutWritten(), std::vector<uint16_t>{GetParam().units});
+  EXPECT_EQ(WrittenAt(requests(), 6, 202), std::vector<uint16_t>{192});
+  SetComms();
+  EXPECT_EQ(TimeoutWritten(), std::vector<uint16_t>{GetParam().units}) << "again";
+}
+
+// A picker the operator changed writes its own value; from then on the module holds
+// that value, so going back to the time first shown is a change as well.
+TEST_P(HeldTimeout, GivesWayToAChangedPicker) {
+  comms().ModbusDropOutputTime->setTime(QTime(0, 0, 6));
+  SetComms();
+  EXPECT_EQ(TimeoutWritten(), std::vector<uint16_t>{188});
+  SetComms();
+  EXPECT_EQ(TimeoutWritten(), std::vector<uint16_t>{188}) << "the module holds 188 now";
+  comms().ModbusDropOutputTime->setTime(GetParam().shown);
+  SetComms();
+  EXPECT_EQ(TimeoutWritten(), std::vector<uint16_t>{GetParam().ofPicker});
+}
+
+INSTANTIATE_TEST_SUITE_P(Units, HeldTimeout,
+                         testing::Values(HeldTimeoutCase{15, QTime(0, 0, 0), 0},
+                                         HeldTimeoutCase{47, QTime(0, 0, 2), 62},
+                                         HeldTimeoutCase{100, QTime(0, 0, 3), 94},
+                                         HeldTimeoutCase{65535, QTime(0, 34, 57), 65531}),
+                         [](const auto& info) { return std::to_string(info.param.units); });
+
 TEST_F(CommsTest, TimeoutThatDoesNotAnswerHidesThePickerAndIsLeftAlone) {
   module = std::make_unique<SimulatedModule>(ModuleTypeAOT);
   module->sim.setFault({.kind = vynsim::Fault::Exception, .onlyNumber = RegDropOutputTime});

@@ -167,6 +167,51 @@ TEST_F(DIOCheckTest, SendWritesTheSixteenOutputsInOneRequest) {
   EXPECT_EQ(OnButtons(), Outputs({1, 9})) << "unticking keeps the selection";
 }
 
+// A "Send" whose write the module refuses, garbles or leaves unanswered says so, and
+// the buttons keep the technician's choice so that "Send" can be pressed again; a fault
+// on a number outside the sixteen coils leaves the write alone.
+struct SendFault {
+  const char* name;
+  vynsim::FaultSettings fault;
+  bool fails;
+};
+
+void PrintTo(const SendFault& c, std::ostream* os) { *os << c.name; }
+
+class SendFailures : public DIOCheckTest, public testing::WithParamInterface<SendFault> {};
+
+TEST_P(SendFailures, AreReportedAndTheChoiceStaysForTheNextSend) {
+  const SendFault& c = GetParam();
+  io().EditBox->click();
+  io().OutputRadios[0][0]->click();
+  io().OutputRadios[8][0]->click();
+  module.sim.setFault(c.fault);
+  io().SendButton->click();
+  module.sim.setFault({});
+  EXPECT_EQ(recorder.messages, c.fails ? std::vector<std::string>{"Error sending outputs to 708K"}
+                                       : std::vector<std::string>{});
+  form->ModbusTimerTimer();
+  EXPECT_EQ(OnButtons(), Outputs({1, 9}));
+
+  recorder.messages.clear();
+  io().SendButton->click();
+  EXPECT_TRUE(recorder.messages.empty());
+  for (int n = 1; n <= DioDigitalChannels; ++n) EXPECT_EQ(module.sim.coil(n), n == 1 || n == 9);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faults, SendFailures,
+    testing::Values(
+        SendFault{"Exception", {.kind = vynsim::Fault::Exception}, true},
+        SendFault{"ExceptionOnCoil16", {.kind = vynsim::Fault::Exception, .onlyNumber = 16}, true},
+        SendFault{"Silent", {.kind = vynsim::Fault::Silent}, true},
+        SendFault{"BadCrc", {.kind = vynsim::Fault::BadCrc}, true},
+        SendFault{"EchoAnotherCount", {.kind = vynsim::Fault::EchoValue}, true},
+        SendFault{"ExceptionBeyondTheCoils",
+                  {.kind = vynsim::Fault::Exception, .onlyNumber = 17},
+                  false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(DIOCheckTest, DisplayBaseRewritesTheTargetsAtOnceAndTheRestAtTheNextTick) {
   io().PulseOutTargetTexts[0]->setText("100");
   io().PulseOutTargetTexts[1]->setText("abc");

@@ -51,7 +51,8 @@ class TAnalogCheckSheets {
   // the output edits) shown again in the current base. Nothing is read.
   void RefreshAINCheckSheet();
   void RefreshAOTCheckSheet();
-  // "Send": the eight ON states to coils 1 to 8 in one request.
+  // "Send": the eight ON states to coils 1 to 8 in one request; a write the module does
+  // not take says so.
   void SendAINDigitalOutputs();
   void SendAOTDigitalOutputs();
   // "<-- Copy": the text of "Copy to All" into the eight output edits; the next tick

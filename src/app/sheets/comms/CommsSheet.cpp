@@ -53,13 +53,22 @@ void TCommsSheet::ReadCommsSettings() {
 
   uint16_t units = 0;
   const bool answered = ReadHoldingRegisters(context_.Session.Link, RegDropOutputTime, 1, &units);
-  if (answered) ModbusDropOutputTime->setTime(QTime(0, 0).addSecs(SecondsFromTimeUnits(units)));
+  heldTimeout_.reset();
+  if (answered) {
+    heldTimeout_ = HeldTimeout{units, SecondsFromTimeUnits(units)};
+    ModbusDropOutputTime->setTime(QTime(0, 0).addSecs(heldTimeout_->shownSeconds));
+  }
   ModbusDropOutputTime->setVisible(answered);
   Label146->setVisible(answered);
   Label158->setVisible(answered);
 }
 
 void TCommsSheet::SetCommsBtnClick() { WriteCommsSettings(); }
+
+uint16_t TCommsSheet::TimeoutUnitsToWrite(int pickerSeconds) const {
+  if (heldTimeout_ && heldTimeout_->shownSeconds == pickerSeconds) return heldTimeout_->units;
+  return TimeUnitsFromSeconds(pickerSeconds);
+}
 
 // Every write is made; the module is confirmed to have the settings only when all of
 // them answered, since a lost baud-rate write would leave it on the old rate.
@@ -71,7 +80,10 @@ void TCommsSheet::WriteCommsSettings() {
   bool allAnswered = true;
   if (!ModbusDropOutputTime->isHidden()) {
     const int seconds = PickerSeconds(ModbusDropOutputTime->time().msecsSinceStartOfDay());
-    allAnswered &= WriteRegister(session.Link, RegDropOutputTime, TimeUnitsFromSeconds(seconds));
+    const uint16_t units = TimeoutUnitsToWrite(seconds);
+    const bool written = WriteRegister(session.Link, RegDropOutputTime, units);
+    if (written) heldTimeout_ = HeldTimeout{units, seconds};
+    allAnswered &= written;
   }
   allAnswered &=
       WriteRegister(session.Link, RegBaudRate, BaudRateWord(SelectedItemText(CommsBaudBox)));

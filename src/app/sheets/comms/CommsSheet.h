@@ -1,6 +1,8 @@
 #pragma once
 // The Comms sheet: the communication settings written into the module (baud rate,
 // parity, stop bits, Modbus output timeout). They take effect when the module is reset.
+#include <cstdint>
+#include <optional>
 #include <string>
 
 class QComboBox;
@@ -27,6 +29,8 @@ class TCommsSheet {
 
   // "Set comms": with the busy cursor and after the loud type check, the timeout (while
   // its picker shows), the baud rate and the parity with stop bits, one register each.
+  // A picker that still shows the timeout the module holds writes back its units as
+  // they are, since the picker's whole seconds cannot carry every count of 32 ms.
   // "708K comms set..." only when every write answered; otherwise "Modbus
   // communications lost!" and a blank status panel.
   void WriteCommsSettings();
@@ -41,8 +45,17 @@ class TCommsSheet {
   QPushButton* SetCommsBtn;
 
  private:
+  // The timeout's units as the module holds them and the whole seconds the picker
+  // showed for them: set by a read or a write that answered, none after a failed read.
+  struct HeldTimeout {
+    uint16_t units;
+    int shownSeconds;
+  };
+  uint16_t TimeoutUnitsToWrite(int pickerSeconds) const;
+
   TSheetContext& context_;
   const TConnectSheet& connect_;
+  std::optional<HeldTimeout> heldTimeout_;
 };
 
 // The index and the text of a list's selected item. A box whose text was typed rather

@@ -34,7 +34,8 @@ class TDIOCheckSheet {
   // A tick with "DIO Check" in front: inputs, outputs (unless "Edit" is ticked),
   // pulse-input counts and rates, pulse-output counts and targets.
   void PollDIOCheckSheet();
-  // "Send": the sixteen outputs as the buttons show them, in one request.
+  // "Send": the sixteen outputs as the buttons show them, in one request; a write the
+  // module does not take says so.
   void SendDIODigitalOutputs();
   // "Edit": the output buttons and "Send" enabled while it is ticked.
   void DOUTEditCheckBoxClick();
