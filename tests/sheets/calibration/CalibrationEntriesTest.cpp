@@ -166,13 +166,15 @@ void PrintTo(const SetupFailureCase& c, std::ostream* os) {
 }
 
 // The set-up of a connect meeting a failed calibration read: no message, the row it
-// could not read stays empty, and "Save to module" refuses it instead of storing zeros.
+// could not read is empty, not left with what an earlier connect read, and "Save to
+// module" refuses it instead of storing zeros or another connect's calibration.
 class SetupReadFails : public CalibrationFixture,
                        public testing::WithParamInterface<SetupFailureCase> {};
 
 TEST_P(SetupReadFails, LeavesTheRowEmptyWithoutAMessageAndTheSaveRefusesIt) {
   const SetupFailureCase& c = GetParam();
-  ConnectMeeting(c.type, FaultOn(vynsim::Fault::Exception, c.failingRegister));
+  Connect(c.type);
+  ReconnectMeeting(FaultOn(vynsim::Fault::Exception, c.failingRegister));
   EXPECT_TRUE(recorder.messages.empty());
   CalibrationControls& sheet = ShowCalSheet();
   const StoredCalibration stored = StoredCalibrationOf(module->sim);

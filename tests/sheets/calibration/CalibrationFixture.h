@@ -36,6 +36,15 @@ class CalibrationFixture : public ConnectedWindowTest {
     module->sim.setFault({});
     ASSERT_EQ(form->Session.ModuleTypeCode, type);
   }
+  // A connect of the same window again, with `fault` on the module during its set-up.
+  void ReconnectMeeting(const vynsim::FaultSettings& fault) {
+    const uint16_t type = form->Session.ModuleTypeCode;
+    module->sim.setFault(fault);
+    form->ConnectButtClick();
+    form->ModbusTimer->stop();
+    module->sim.setFault({});
+    ASSERT_EQ(form->Session.ModuleTypeCode, type);
+  }
   // The calibration sheet of the connected module's type, in front.
   CalibrationControls& ShowCalSheet() {
     const bool input = form->Session.ModuleTypeCode == ModuleTypeAIN;

@@ -74,6 +74,9 @@ struct CalibrationSaveMessages {
   const char* saveCommand;
 };
 
+// How a read of the working calibration into a sheet ended; the spans are read first.
+enum class CalibrationRead { Done, SpanFailed, OffsetFailed };
+
 class TCalibrationSheets {
  public:
   TCalibrationSheets(QWidget* ainCalSheet, QWidget* aotCalSheet, TSheetContext& context);
@@ -89,9 +92,8 @@ class TCalibrationSheets {
   // "Calculate from grid": span and offset of each channel from its two points.
   void CalculateSpanOffset(CalibrationControls& sheet);
   // The module's working calibration into the span and offset entries, as at the
-  // set-up of a connect: the spans, then the offsets. A read that fails leaves its
-  // row as it was, the offsets are not read after a failed span read, and nothing
-  // is said.
+  // set-up of a connect: the spans, then the offsets. A row that could not be read
+  // is emptied, the offsets are not read after a failed span read, and nothing is said.
   void ReadAINCalibration();
   void ReadAOTCalibration();
   // "Read from module": the same, and a failed read says so.
@@ -121,7 +123,8 @@ class TCalibrationSheets {
 
  private:
   void WireSheet(CalibrationControls& sheet);
-  std::string ReadCalibration(CalibrationControls& sheet);
+  CalibrationRead ReadCalibration(CalibrationControls& sheet);
+  void ReadCalibrationAtConnect(CalibrationControls& sheet);
   void ClearCalGrid(CalibrationControls& sheet);
   void PollLiveRaw(CalibrationControls& sheet, uint16_t firstRegister);
   void ReshowEntries(CalibrationControls& sheet);

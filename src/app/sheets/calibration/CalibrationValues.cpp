@@ -24,8 +24,18 @@ const CalibrationSaveMessages AOTCalSaveMessages{"Error writing span to 708K",
                                                  "Error writing offset to VYN",
                                                  "Error saving calibration data to VYN"};
 
-const char* const SpanReadFailed = "Error reading span from 708K";
-const char* const OffsetReadFailed = "Error reading offset from 708K";
+// The message of "Read from module" after each way its read can end.
+std::string CalibrationReadMessage(CalibrationRead read) {
+  switch (read) {
+    case CalibrationRead::SpanFailed:
+      return "Error reading span from 708K";
+    case CalibrationRead::OffsetFailed:
+      return "Error reading offset from 708K";
+    case CalibrationRead::Done:
+      break;
+  }
+  return {};
+}
 
 void ShowFailure(const std::string& failure) {
   if (!failure.empty()) ShowMessage(failure);
@@ -33,6 +43,10 @@ void ShowFailure(const std::string& failure) {
 
 void ShowInteger(QLineEdit* edit, int32_t value, bool hex) {
   edit->setText(QString::fromStdString(IntegerText(value, hex)));
+}
+
+void ClearTexts(const EditArray& edits) {
+  for (QLineEdit* edit : edits) edit->clear();
 }
 
 void SetTextIfChanged(QLineEdit* edit, const std::string& text) {
@@ -117,25 +131,38 @@ void TCalibrationSheets::ClearAOTCalGrid() { ClearCalGrid(AOTCal); }
 // Each row shows only what the module gave: a failed read keeps the row's entries, so
 // that a "Save to module" after it writes no zeros the module never held. A module
 // that does not answer the span read is not asked for the offsets, and costs one
-// timeout. Returns the failed read's message, empty when both rows were read.
-std::string TCalibrationSheets::ReadCalibration(CalibrationControls& sheet) {
+// timeout.
+CalibrationRead TCalibrationSheets::ReadCalibration(CalibrationControls& sheet) {
   ModuleLink& link = context_.Session.Link;
   const bool hex = context_.Session.DisplayHex;
   const std::optional<CalibrationRow> spans = ReadCalibrationSpans(link);
-  if (!spans) return SpanReadFailed;
+  if (!spans) return CalibrationRead::SpanFailed;
   ShowIntegerValues(sheet.SpanEdits, spans->data(), AnalogChannels, hex);
   const std::optional<CalibrationRow> offsets = ReadCalibrationOffsets(link);
-  if (!offsets) return OffsetReadFailed;
+  if (!offsets) return CalibrationRead::OffsetFailed;
   ShowIntegerValues(sheet.OffsetEdits, offsets->data(), AnalogChannels, hex);
-  return {};
+  return CalibrationRead::Done;
 }
 
-// The set-up of a connect shows no messages.
-void TCalibrationSheets::ReadAINCalibration() { ReadCalibration(AINCal); }
-void TCalibrationSheets::ReadAOTCalibration() { ReadCalibration(AOTCal); }
+// The set-up of a connect shows no messages. A row it could not read is emptied: what
+// it held came from the module of an earlier connect, and "Save to module" refuses an
+// empty row instead of writing that module's calibration into this one.
+void TCalibrationSheets::ReadCalibrationAtConnect(CalibrationControls& sheet) {
+  const CalibrationRead read = ReadCalibration(sheet);
+  if (read == CalibrationRead::Done) return;
+  if (read == CalibrationRead::SpanFailed) ClearTexts(sheet.SpanEdits);
+  ClearTexts(sheet.OffsetEdits);
+}
 
-void TCalibrationSheets::AINCalReadVYNButtonClick() { ShowFailure(ReadCalibration(AINCal)); }
-void TCalibrationSheets::AOTCalReadVYNButtonClick() { ShowFailure(ReadCalibration(AOTCal)); }
+void TCalibrationSheets::ReadAINCalibration() { ReadCalibrationAtConnect(AINCal); }
+void TCalibrationSheets::ReadAOTCalibration() { ReadCalibrationAtConnect(AOTCal); }
+
+void TCalibrationSheets::AINCalReadVYNButtonClick() {
+  ShowFailure(CalibrationReadMessage(ReadCalibration(AINCal)));
+}
+void TCalibrationSheets::AOTCalReadVYNButtonClick() {
+  ShowFailure(CalibrationReadMessage(ReadCalibration(AOTCal)));
+}
 
 // The status panel is refreshed first; the defaults follow whatever it shows then.
 void TCalibrationSheets::SetDefaultCalibration(CalibrationControls& sheet,
