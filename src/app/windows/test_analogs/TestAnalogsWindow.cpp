@@ -21,6 +21,7 @@
 #include "comms/VYN_Modbus.h"
 #include "module/AnalogTestRecord.h"
 #include "module/Messages.h"
+#include "module/WholeNumber.h"
 
 namespace vyn {
 namespace {
@@ -193,7 +194,9 @@ void TTestAnalogsForm::CopyResultsToMainGrid() {
   std::array<bool, AnalogChannels> passes{};
   for (int i = 0; i < AnalogChannels; ++i) passes[i] = PassChk[i]->isChecked();
   const std::string verdict = TestVerdictText(passes, DifferentialWiring());
-  if (TestStimEdit->text().isEmpty()) return TellOperator(NoStimulusMessage);
+  // A stimulus of blanks is refused as an empty one is: the results Save counts a
+  // column of such a stimulus as no test, so its FAIL would not count against its kind.
+  if (IsBlankText(TestStimEdit->text().toStdString())) return TellOperator(NoStimulusMessage);
   const std::string typeCode = TestTypeCode();
   if (typeCode.empty()) return TellOperator(NoHardwareMessage);
 
