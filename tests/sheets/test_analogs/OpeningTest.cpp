@@ -1,5 +1,7 @@
 // Opening a test window: the hand-over between the poll timers, the module-type check
 // with its message once per opening, and the reads of hardware configuration and scales.
+#include <QPushButton>
+
 #include "TestWindowFixture.h"
 
 namespace vyn {
@@ -66,6 +68,38 @@ TEST_P(EachWindow, ExpectedValuesFollowTheScalesOfEachOpening) {
   OpenModally(window, [&] { window.TestStimEdit->setText(input ? "5" : "C000"); });
   EXPECT_EQ(window.ExRes[0]->text(), input ? "$8000" : "10");
   SetScales(0x1101);  // 0 to 5V
+  OpenModally(window);
+  EXPECT_EQ(window.ScaleLabel[0]->text(), "0 to 5V");
+  EXPECT_EQ(window.ExRes[0]->text(), input ? "$C000" : "5");
+}
+
+// A failed read of the scale codes leaves no range of an earlier opening behind (it
+// may have been another module's): no scale, no expected value, no ticked box.
+TEST_P(EachWindow, FailedScaleReadLeavesTheChannelsWithoutExpectedValues) {
+  Connect(GetParam());
+  const bool input = GetParam() == ModuleTypeAIN;
+  TTestAnalogsForm& window = Window();
+  auto enterTest = [&] {
+    window.TestStimEdit->setText(input ? "5" : "C000");
+    SetResults(window.ResultGrid, std::vector<const char*>(8, input ? "$8000" : "10"));
+  };
+  OpenModally(window, enterTest);
+  ASSERT_EQ(Ticks(window.PassChk), std::vector<bool>(8, true)) << "a good opening first";
+
+  SetScales(0x1101);
+  module->sim.setFault({.kind = vynsim::Fault::Exception, .onlyNumber = RegScales});
+  OpenModally(window, [&] {
+    enterTest();
+    window.Button2->click();
+  });
+  EXPECT_EQ(Texts(window.ScaleLabel), std::vector<std::string>(8, ""));
+  EXPECT_EQ(Texts(window.ExRes), std::vector<std::string>(8, ""));
+  EXPECT_EQ(Ticks(window.PassChk), std::vector<bool>(8, false));
+  QTableWidget* grid = input ? AINResultsGrid() : AOTResultsGrid();
+  EXPECT_EQ(ColumnTexts(grid, 1)[10], "FAIL") << "the copied test fails";
+  EXPECT_TRUE(recorder.messages.empty());
+
+  module->sim.setFault({});
   OpenModally(window);
   EXPECT_EQ(window.ScaleLabel[0]->text(), "0 to 5V");
   EXPECT_EQ(window.ExRes[0]->text(), input ? "$C000" : "5");

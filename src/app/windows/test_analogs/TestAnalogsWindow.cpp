@@ -144,9 +144,11 @@ void TTestAnalogsForm::ReadHardwareAndScales() {
   Hardware = HardwareConfigText(hardwareCode);
   ShowHardware();
   std::array<uint16_t, AnalogChannels> scales{};
+  ScaleWords.reset();
   if (ReadInputRegisters(link, RegScales, AnalogChannels, scales.data())) ScaleWords = scales;
   for (int i = 0; i < AnalogChannels; ++i) {
-    ScaleLabel[i]->setText(QString::fromStdString(ScaleCodeText(ScaleWords[i]).range));
+    const std::string range = ScaleWords ? ScaleCodeText((*ScaleWords)[i]).range : std::string();
+    ScaleLabel[i]->setText(QString::fromStdString(range));
   }
   // The expected values follow the scales just read, not those of an earlier opening.
   UpdateExpectedResults();
@@ -164,22 +166,26 @@ void TTestAnalogsForm::TellOperator(const std::string& text) {
   if (isVisible()) activateWindow();
 }
 
-ChannelRange TTestAnalogsForm::GetChannelRange(int channel) const {
-  return vyn::GetChannelRange(module_.rangeTable, ScaleWords[channel]);
+std::optional<ChannelRange> TTestAnalogsForm::GetChannelRange(int channel) const {
+  if (!ScaleWords) return std::nullopt;
+  return vyn::GetChannelRange(module_.rangeTable, (*ScaleWords)[channel]);
 }
 
+// A channel of no known range expects nothing, so its box stays clear.
 void TTestAnalogsForm::UpdateExpectedResults() {
   const std::string stimulus = TestStimEdit->text().toStdString();
   for (int i = 0; i < AnalogChannels; ++i) {
-    ExRes[i]->setText(QString::fromStdString(ExpectedText(stimulus, GetChannelRange(i))));
+    const std::optional<ChannelRange> range = GetChannelRange(i);
+    ExRes[i]->setText(range ? QString::fromStdString(ExpectedText(stimulus, *range)) : QString());
   }
 }
 
 void TTestAnalogsForm::UpdatePassChecks() {
   const std::string tolerance = TolEdit->text().toStdString();
   for (int i = 0; i < AnalogChannels; ++i) {
-    PassChk[i]->setChecked(ChannelPasses(tolerance, ExRes[i]->text().toStdString(),
-                                         CellText(ResultGrid, i, 0), GetChannelRange(i)));
+    const std::optional<ChannelRange> range = GetChannelRange(i);
+    PassChk[i]->setChecked(range && ChannelPasses(tolerance, ExRes[i]->text().toStdString(),
+                                                  CellText(ResultGrid, i, 0), *range));
   }
 }
 
