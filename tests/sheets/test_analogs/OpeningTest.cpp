@@ -3,6 +3,8 @@
 #include <QPushButton>
 
 #include "TestWindowFixture.h"
+#include "app/common/UnitVYN_General.h"
+#include "module/Encodings.h"
 
 namespace vyn {
 namespace {
@@ -103,6 +105,48 @@ TEST_P(EachWindow, FailedScaleReadLeavesTheChannelsWithoutExpectedValues) {
   OpenModally(window);
   EXPECT_EQ(window.ScaleLabel[0]->text(), "0 to 5V");
   EXPECT_EQ(window.ExRes[0]->text(), input ? "$C000" : "5");
+}
+
+// Sets the screen's scale for the windows made and opened while it lives.
+class ScreenScale {
+ public:
+  explicit ScreenScale(double scale) : saved_(DpiScale) { DpiScale = scale; }
+  ~ScreenScale() { DpiScale = saved_; }
+  void Set(double scale) { DpiScale = scale; }
+
+ private:
+  double saved_;
+};
+
+std::string SizeText(const QSize& size) {
+  return std::to_string(size.width()) + " x " + std::to_string(size.height());
+}
+
+// Each opening gives the window its own size, scaled for the screen, and centres it
+// on the main window.
+TEST_P(EachWindow, KeepsItsScalingForTheScreenAtEveryOpening) {
+  ScreenScale screen(1.5);
+  Connect(GetParam());
+  form->show();
+  TTestAnalogsForm& window = Window();
+  std::vector<std::string> sizes = {SizeText(window.size())};  // as it was made
+  std::vector<QPoint> centres;
+  auto measure = [&] {
+    sizes.push_back(SizeText(window.size()));
+    centres.push_back(window.frameGeometry().center());
+  };
+  OpenModally(window, measure);
+  OpenModally(window, measure);
+  screen.Set(1.0);
+  QSize unscaled;
+  OpenModally(window, [&] { unscaled = window.size(); });
+
+  const QSize scaled(ScaledWindowSize(unscaled.width(), 1.5),
+                     ScaledWindowSize(unscaled.height(), 1.5));
+  EXPECT_EQ(sizes, std::vector<std::string>(3, SizeText(scaled)));
+  for (const QPoint& centre : centres) {
+    EXPECT_LE((centre - form->frameGeometry().center()).manhattanLength(), 2);
+  }
 }
 
 // The error of a tick (a port that cannot be opened) is shown in a message box, which

@@ -134,6 +134,7 @@ class TTestAnalogsForm : public QDialog {
   bool ModuleDetected();
   void ReadHardwareAndScales();
   void CloseWithMessage(const std::string& text);
+  void SizeForScreen();
   void CentreOnMainWindow();
 
   const TestAnalogsModule& module_;

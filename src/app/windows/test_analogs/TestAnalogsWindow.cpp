@@ -15,6 +15,7 @@
 #include <stdexcept>
 
 #include "app/common/EventHandlers.h"
+#include "app/common/UnitVYN_General.h"
 #include "app/session/SheetContext.h"
 #include "app/widgets/ResultsGridCells.h"
 #include "app/windows/test_analogs/TestAnalogsForm.h"
@@ -75,6 +76,7 @@ bool TTestAnalogsForm::event(QEvent* event) {
 void TTestAnalogsForm::showEvent(QShowEvent* event) {
   if (!event->spontaneous()) {
     closingOpening_ = false;
+    SizeForScreen();
     CentreOnMainWindow();
   }
   QDialog::showEvent(event);
@@ -86,10 +88,16 @@ void TTestAnalogsForm::hideEvent(QHideEvent* event) {
   QDialog::hideEvent(event);
 }
 
+// The window's own size, scaled for the screen at every opening: the size of an
+// earlier opening, or the one the window had when it was made, is not kept.
+void TTestAnalogsForm::SizeForScreen() {
+  adjustSize();
+  ScaleFormForDpi(this);
+}
+
 void TTestAnalogsForm::CentreOnMainWindow() {
   const QWidget* owner = context_.Panel.VYNInfoBox ? context_.Panel.VYNInfoBox->window() : nullptr;
   if (owner == nullptr || !owner->isVisible()) return;
-  adjustSize();
   move(owner->frameGeometry().center() - QRect(QPoint(), frameSize()).center());
 }
 
