@@ -128,6 +128,9 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, CopyRefused,
     testing::Values(RefusedCase{"NoStimulus", "", HwVoltageSingleEnded, false,
                                 "Please enter the test stimulus"},
+                    // The results Save would count the column as no test, its FAIL unseen.
+                    RefusedCase{"StimulusOfBlanks", "   ", HwVoltageSingleEnded, false,
+                                "Please enter the test stimulus"},
                     RefusedCase{"NoFreeColumn", "5", HwVoltageSingleEnded, true,
                                 "No space in results grid! Delete some results to store more."},
                     // The test would get no type, and its column would be taken by the next copy.
@@ -137,15 +140,15 @@ INSTANTIATE_TEST_SUITE_P(
                         "first."}),
     [](const testing::TestParamInfo<RefusedCase>& info) { return info.param.name; });
 
-TEST_F(TestWindowFixture, StimulusOfBlanksIsCopiedAsTyped) {
+TEST_F(TestWindowFixture, StimulusIsCopiedAsTypedBlanksAndAll) {
   Connect(ModuleTypeAIN);
   TTestAINsForm& window = InputWindow();
   OpenModally(window, [&] {
-    window.TestStimEdit->setText("  ");
+    window.TestStimEdit->setText(" 5 ");
     window.Button2->click();
   });
   EXPECT_TRUE(recorder.messages.empty());
-  EXPECT_EQ(Column(AINResultsGrid(), 1)[1], "  ");
+  EXPECT_EQ(Column(AINResultsGrid(), 1)[1], " 5 ");
   EXPECT_EQ(Column(AINResultsGrid(), 1)[10], "FAIL");
 }
 

@@ -1,6 +1,10 @@
 // Opening a test window: the hand-over between the poll timers, the module-type check
 // with its message once per opening, and the reads of hardware configuration and scales.
+#include <QPushButton>
+
 #include "TestWindowFixture.h"
+#include "app/common/UnitVYN_General.h"
+#include "module/Encodings.h"
 
 namespace vyn {
 namespace {
@@ -69,6 +73,80 @@ TEST_P(EachWindow, ExpectedValuesFollowTheScalesOfEachOpening) {
   OpenModally(window);
   EXPECT_EQ(window.ScaleLabel[0]->text(), "0 to 5V");
   EXPECT_EQ(window.ExRes[0]->text(), input ? "$C000" : "5");
+}
+
+// A failed read of the scale codes leaves no range of an earlier opening behind (it
+// may have been another module's): no scale, no expected value, no ticked box.
+TEST_P(EachWindow, FailedScaleReadLeavesTheChannelsWithoutExpectedValues) {
+  Connect(GetParam());
+  const bool input = GetParam() == ModuleTypeAIN;
+  TTestAnalogsForm& window = Window();
+  auto enterTest = [&] {
+    window.TestStimEdit->setText(input ? "5" : "C000");
+    SetResults(window.ResultGrid, std::vector<const char*>(8, input ? "$8000" : "10"));
+  };
+  OpenModally(window, enterTest);
+  ASSERT_EQ(Ticks(window.PassChk), std::vector<bool>(8, true)) << "a good opening first";
+
+  SetScales(0x1101);
+  module->sim.setFault({.kind = vynsim::Fault::Exception, .onlyNumber = RegScales});
+  OpenModally(window, [&] {
+    enterTest();
+    window.Button2->click();
+  });
+  EXPECT_EQ(Texts(window.ScaleLabel), std::vector<std::string>(8, ""));
+  EXPECT_EQ(Texts(window.ExRes), std::vector<std::string>(8, ""));
+  EXPECT_EQ(Ticks(window.PassChk), std::vector<bool>(8, false));
+  QTableWidget* grid = input ? AINResultsGrid() : AOTResultsGrid();
+  EXPECT_EQ(ColumnTexts(grid, 1)[10], "FAIL") << "the copied test fails";
+  EXPECT_TRUE(recorder.messages.empty());
+
+  module->sim.setFault({});
+  OpenModally(window);
+  EXPECT_EQ(window.ScaleLabel[0]->text(), "0 to 5V");
+  EXPECT_EQ(window.ExRes[0]->text(), input ? "$C000" : "5");
+}
+
+// Sets the screen's scale for the windows made and opened while it lives.
+class ScreenScale {
+ public:
+  explicit ScreenScale(double scale) : saved_(DpiScale) { DpiScale = scale; }
+  ~ScreenScale() { DpiScale = saved_; }
+  void Set(double scale) { DpiScale = scale; }
+
+ private:
+  double saved_;
+};
+
+std::string SizeText(const QSize& size) {
+  return std::to_string(size.width()) + " x " + std::to_string(size.height());
+}
+
+// Each opening gives the window its own size, scaled for the screen, and centres it
+// on the main window.
+TEST_P(EachWindow, KeepsItsScalingForTheScreenAtEveryOpening) {
+  ScreenScale screen(1.5);
+  Connect(GetParam());
+  form->show();
+  TTestAnalogsForm& window = Window();
+  std::vector<std::string> sizes = {SizeText(window.size())};  // as it was made
+  std::vector<QPoint> centres;
+  auto measure = [&] {
+    sizes.push_back(SizeText(window.size()));
+    centres.push_back(window.frameGeometry().center());
+  };
+  OpenModally(window, measure);
+  OpenModally(window, measure);
+  screen.Set(1.0);
+  QSize unscaled;
+  OpenModally(window, [&] { unscaled = window.size(); });
+
+  const QSize scaled(ScaledWindowSize(unscaled.width(), 1.5),
+                     ScaledWindowSize(unscaled.height(), 1.5));
+  EXPECT_EQ(sizes, std::vector<std::string>(3, SizeText(scaled)));
+  for (const QPoint& centre : centres) {
+    EXPECT_LE((centre - form->frameGeometry().center()).manhattanLength(), 2);
+  }
 }
 
 // The error of a tick (a port that cannot be opened) is shown in a message box, which

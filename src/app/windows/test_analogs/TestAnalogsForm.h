@@ -12,6 +12,7 @@
 #include <QDialog>
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "module/AnalogTestExpectations.h"
@@ -74,8 +75,8 @@ class TTestAnalogsForm : public QDialog {
   // One tick of the window's own timer.
   virtual void TestModbusTimerTimer() = 0;
 
-  // The range of a channel (0..7) by its scale code.
-  ChannelRange GetChannelRange(int channel) const;
+  // The range of a channel (0..7) by its scale code; none while the codes are unknown.
+  std::optional<ChannelRange> GetChannelRange(int channel) const;
   // The expected value of each channel for the stimulus, then the pass boxes.
   void UpdateExpectedResults();
   void UpdatePassChecks();
@@ -87,9 +88,10 @@ class TTestAnalogsForm : public QDialog {
   // The main window's AINResultsGrid or AOTResultsGrid, which "Copy results" fills.
   QTableWidget* MainResultsGrid = nullptr;
   // Read at each activation: the hardware configuration texts of channel 1 and the
-  // scale code of every channel (zeros until the first read answers).
+  // scale code of every channel (none until a read answers, and none after a failed
+  // read, so that no range of an earlier opening, perhaps another module's, is used).
   HardwareConfigTexts Hardware = HardwareConfigText(0);
-  std::array<uint16_t, AnalogChannels> ScaleWords{};
+  std::optional<std::array<uint16_t, AnalogChannels>> ScaleWords;
 
   QLabel* TypeLabel = nullptr;
   QLabel* HWLabel = nullptr;
@@ -132,6 +134,7 @@ class TTestAnalogsForm : public QDialog {
   bool ModuleDetected();
   void ReadHardwareAndScales();
   void CloseWithMessage(const std::string& text);
+  void SizeForScreen();
   void CentreOnMainWindow();
 
   const TestAnalogsModule& module_;

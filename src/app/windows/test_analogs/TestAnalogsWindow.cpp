@@ -15,12 +15,14 @@
 #include <stdexcept>
 
 #include "app/common/EventHandlers.h"
+#include "app/common/UnitVYN_General.h"
 #include "app/session/SheetContext.h"
 #include "app/widgets/ResultsGridCells.h"
 #include "app/windows/test_analogs/TestAnalogsForm.h"
 #include "comms/VYN_Modbus.h"
 #include "module/AnalogTestRecord.h"
 #include "module/Messages.h"
+#include "module/WholeNumber.h"
 
 namespace vyn {
 namespace {
@@ -74,6 +76,7 @@ bool TTestAnalogsForm::event(QEvent* event) {
 void TTestAnalogsForm::showEvent(QShowEvent* event) {
   if (!event->spontaneous()) {
     closingOpening_ = false;
+    SizeForScreen();
     CentreOnMainWindow();
   }
   QDialog::showEvent(event);
@@ -85,10 +88,16 @@ void TTestAnalogsForm::hideEvent(QHideEvent* event) {
   QDialog::hideEvent(event);
 }
 
+// The window's own size, scaled for the screen at every opening: the size of an
+// earlier opening, or the one the window had when it was made, is not kept.
+void TTestAnalogsForm::SizeForScreen() {
+  adjustSize();
+  ScaleFormForDpi(this);
+}
+
 void TTestAnalogsForm::CentreOnMainWindow() {
   const QWidget* owner = context_.Panel.VYNInfoBox ? context_.Panel.VYNInfoBox->window() : nullptr;
   if (owner == nullptr || !owner->isVisible()) return;
-  adjustSize();
   move(owner->frameGeometry().center() - QRect(QPoint(), frameSize()).center());
 }
 
@@ -143,9 +152,11 @@ void TTestAnalogsForm::ReadHardwareAndScales() {
   Hardware = HardwareConfigText(hardwareCode);
   ShowHardware();
   std::array<uint16_t, AnalogChannels> scales{};
+  ScaleWords.reset();
   if (ReadInputRegisters(link, RegScales, AnalogChannels, scales.data())) ScaleWords = scales;
   for (int i = 0; i < AnalogChannels; ++i) {
-    ScaleLabel[i]->setText(QString::fromStdString(ScaleCodeText(ScaleWords[i]).range));
+    const std::string range = ScaleWords ? ScaleCodeText((*ScaleWords)[i]).range : std::string();
+    ScaleLabel[i]->setText(QString::fromStdString(range));
   }
   // The expected values follow the scales just read, not those of an earlier opening.
   UpdateExpectedResults();
@@ -163,22 +174,26 @@ void TTestAnalogsForm::TellOperator(const std::string& text) {
   if (isVisible()) activateWindow();
 }
 
-ChannelRange TTestAnalogsForm::GetChannelRange(int channel) const {
-  return vyn::GetChannelRange(module_.rangeTable, ScaleWords[channel]);
+std::optional<ChannelRange> TTestAnalogsForm::GetChannelRange(int channel) const {
+  if (!ScaleWords) return std::nullopt;
+  return vyn::GetChannelRange(module_.rangeTable, (*ScaleWords)[channel]);
 }
 
+// A channel of no known range expects nothing, so its box stays clear.
 void TTestAnalogsForm::UpdateExpectedResults() {
   const std::string stimulus = TestStimEdit->text().toStdString();
   for (int i = 0; i < AnalogChannels; ++i) {
-    ExRes[i]->setText(QString::fromStdString(ExpectedText(stimulus, GetChannelRange(i))));
+    const std::optional<ChannelRange> range = GetChannelRange(i);
+    ExRes[i]->setText(range ? QString::fromStdString(ExpectedText(stimulus, *range)) : QString());
   }
 }
 
 void TTestAnalogsForm::UpdatePassChecks() {
   const std::string tolerance = TolEdit->text().toStdString();
   for (int i = 0; i < AnalogChannels; ++i) {
-    PassChk[i]->setChecked(ChannelPasses(tolerance, ExRes[i]->text().toStdString(),
-                                         CellText(ResultGrid, i, 0), GetChannelRange(i)));
+    const std::optional<ChannelRange> range = GetChannelRange(i);
+    PassChk[i]->setChecked(range && ChannelPasses(tolerance, ExRes[i]->text().toStdString(),
+                                                  CellText(ResultGrid, i, 0), *range));
   }
 }
 
@@ -193,7 +208,9 @@ void TTestAnalogsForm::CopyResultsToMainGrid() {
   std::array<bool, AnalogChannels> passes{};
   for (int i = 0; i < AnalogChannels; ++i) passes[i] = PassChk[i]->isChecked();
   const std::string verdict = TestVerdictText(passes, DifferentialWiring());
-  if (TestStimEdit->text().isEmpty()) return TellOperator(NoStimulusMessage);
+  // A stimulus of blanks is refused as an empty one is: the results Save counts a
+  // column of such a stimulus as no test, so its FAIL would not count against its kind.
+  if (IsBlankText(TestStimEdit->text().toStdString())) return TellOperator(NoStimulusMessage);
   const std::string typeCode = TestTypeCode();
   if (typeCode.empty()) return TellOperator(NoHardwareMessage);
 
