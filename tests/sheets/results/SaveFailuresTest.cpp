@@ -1,6 +1,7 @@
 // A Save that cannot store what the module holds appends no row and says why: no
-// record yet, a silent module, a module of another type, a failed read, a port that
-// cannot be opened. The busy cursor is gone on every way out.
+// record yet, a silent module, a module of another type, a failed read (the status
+// refresh's included), a port that cannot be opened. The busy cursor is gone on every
+// way out.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -8,6 +9,7 @@
 #include <QPushButton>
 #include <cstdlib>
 
+#include "ConnectedWindow.h"
 #include "ResultsStation.h"
 #include "app/sheets/results/ResultsGathering.h"
 #include "results/VYN_Database.h"
@@ -62,7 +64,8 @@ TEST(SaveFailures, BeforeAnyConnectOpenedTheDatabaseNothingIsReadOrStored) {
   }
 }
 
-// A module that no longer answers costs the one read of the update times.
+// A module that no longer answers costs one request: on "DIO Results" the type check
+// that comes first, on the analog sheets the read of the update times.
 TEST(SaveFailures, ASilentModuleAppendsNoRow) {
   for (uint16_t type : ModuleTypes) {
     SCOPED_TRACE(type);
@@ -73,44 +76,91 @@ TEST(SaveFailures, ASilentModuleAppendsNoRow) {
     CursorAtMessages shown;
 
     station.Sheet(type).SaveButton->click();
-    EXPECT_EQ(shown.messages, Messages{UpdateTimesReadFailedMessage});
+    const bool dio = type == ModuleTypeDIO;
+    EXPECT_EQ(shown.messages,
+              Messages{dio ? "Modbus communications lost!" : UpdateTimesReadFailedMessage});
     EXPECT_EQ(shown.busy, std::vector<bool>{true});
     const auto requests = station.module.sim.requests();
     ASSERT_EQ(requests.size(), 1u);
-    EXPECT_TRUE(IsUpdateTimesRead(requests[0]));
+    EXPECT_TRUE(dio ? AskedOf(requests[0]) == TypeRead : IsUpdateTimesRead(requests[0]));
     EXPECT_TRUE(station.Rows(TableOf(type)).empty());
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
   }
 }
 
-TEST(SaveFailures, AModuleOfAnotherTypeAtTheRefreshAppendsNoRow) {
-  for (uint16_t type : {ModuleTypeAIN, ModuleTypeAOT}) {
+// "DIO Results" checks the type before it reads anything; the analog sheets at the
+// status refresh that ends their gathering.
+TEST(SaveFailures, AModuleOfAnotherTypeAppendsNoRow) {
+  for (uint16_t type : ModuleTypes) {
     SCOPED_TRACE(type);
     ResultsStation station(type, Backend::SQLite);
     station.Connect();
-    station.module.sim.setModuleTypeWord(ModuleTypeDIO);
+    station.module.sim.setModuleTypeWord(type == ModuleTypeAIN ? ModuleTypeAOT : ModuleTypeAIN);
+    station.module.sim.clearRequests();
 
     station.Sheet(type).SaveButton->click();
     EXPECT_EQ(station.recorder.messages, Messages{"Wrong module type."});
     EXPECT_EQ(station.form->StatusPanel.ModuleTypeInfoLabel->text(), "Wrong module type!");
+    if (type == ModuleTypeDIO) {
+      EXPECT_EQ(AskedOf(station.module.sim.requests()), std::vector<Asked>{TypeRead});
+    }
     EXPECT_TRUE(station.Rows(TableOf(type)).empty());
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
   }
 }
 
-// The stored calibration read of the analog test results, on a module gone silent.
-TEST(SaveFailures, AFailedStoredCalibrationReadSaysSoAndTakesNothing) {
-  ResultsStation station(ModuleTypeAIN, Backend::SQLite);
-  station.Connect();
-  TAINConfigRecord& record = *station.form->DataModule_Results.AINRecord;
-  record.VIN_SPAN[1] = 1234;
-  station.module.sim.setFault({vynsim::Fault::Silent});
-  ModuleLink& link = station.form->Session.Link;
+// One read of the Save refused or unanswered while the others are answered: the Save
+// says which and appends no row.
+struct FailedRead {
+  const char* name;
+  uint16_t type;
+  vynsim::FaultSettings fault;
+  const char* message;
+};
+void PrintTo(const FailedRead& f, std::ostream* os) { *os << f.name; }
 
-  EXPECT_FALSE(CollectAINAnalogTestResults(station.Sheet(ModuleTypeAIN), link, record));
-  EXPECT_EQ(station.recorder.messages, Messages{StoredCalibrationReadFailedMessage});
-  EXPECT_EQ(record.VIN_SPAN[1], 1234) << "nothing of the failed read is taken";
+vynsim::FaultSettings FaultAt(uint16_t number, vynsim::Fault kind) {
+  return {.kind = kind, .onlyNumber = number};
 }
+
+class FailedReads : public testing::TestWithParam<FailedRead> {};
+
+TEST_P(FailedReads, AppendNoRow) {
+  const FailedRead& c = GetParam();
+  ResultsStation station(c.type, Backend::SQLite);
+  station.Connect();
+  ASSERT_TRUE(station.recorder.messages.empty());
+  TickAllBut(station.Sheet(c.type), {});
+  station.module.sim.setFault(c.fault);
+
+  station.Sheet(c.type).SaveButton->click();
+  EXPECT_EQ(station.recorder.messages, Messages{c.message});
+  EXPECT_TRUE(station.Rows(TableOf(c.type)).empty());
+  EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
+using vynsim::Fault;
+INSTANTIATE_TEST_SUITE_P(
+    Steps, FailedReads,
+    testing::Values(
+        FailedRead{"DIOUpdateTimes", ModuleTypeDIO, FaultAt(RegUpdateTimes, Fault::Exception),
+                   UpdateTimesReadFailedMessage},
+        FailedRead{"AINStoredCalibration", ModuleTypeAIN,
+                   FaultAt(RegStoredCalibration, Fault::Exception),
+                   StoredCalibrationReadFailedMessage},
+        FailedRead{"AINHardwareAtRefresh", ModuleTypeAIN,
+                   FaultAt(RegHardwareConfig, Fault::Exception), ModuleStatusReadFailedMessage},
+        FailedRead{"AINScalesAtRefresh", ModuleTypeAIN, FaultAt(RegScales, Fault::Silent),
+                   ModuleStatusReadFailedMessage},
+        FailedRead{"AINBoardIdentityAtRefresh", ModuleTypeAIN,
+                   FaultAt(RegBoardIdentity, Fault::BadCrc), ModuleStatusReadFailedMessage},
+        FailedRead{"AOTHardwareAtRefresh", ModuleTypeAOT, FaultAt(RegHardwareConfig, Fault::BadCrc),
+                   ModuleStatusReadFailedMessage},
+        FailedRead{"AOTScalesAtRefresh", ModuleTypeAOT, FaultAt(RegScales, Fault::Exception),
+                   ModuleStatusReadFailedMessage},
+        FailedRead{"AOTBoardIdentityAtRefresh", ModuleTypeAOT,
+                   FaultAt(RegBoardIdentity, Fault::Silent), ModuleStatusReadFailedMessage}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // The port's error ends the Save: its text is shown, no row, and the cursor is back.
 TEST(SaveFailures, APortThatCannotBeOpenedEndsTheSave) {

@@ -84,7 +84,15 @@ bool CollectPulseOutputResults(const ResultsSheetControls& sheet, ModuleLink& li
 }
 
 bool CollectConfiguration(TSheetContext& context, TAnalogConfigRecord& record) {
-  if (!RefreshStatusPanel(context.Session, context.Panel)) return false;
+  switch (RefreshStatusPanel(context.Session, context.Panel)) {
+    case PanelRefresh::TypeCheckFailed:
+      return false;
+    case PanelRefresh::Incomplete:
+      ShowMessage(ModuleStatusReadFailedMessage);
+      return false;
+    case PanelRefresh::Shown:
+      break;
+  }
   record.ANALOG_CONFIG = LabelText(context.Panel.VYNHWLabel);
   for (std::size_t n = 1; n <= AnalogChannels; ++n)
     record.SCALE[n] = LabelText(context.Panel.StatusChannelLabels.at(n - 1));

@@ -20,6 +20,8 @@ inline constexpr char UpdateTimesReadFailedMessage[] =
     "Error reading pulse output update times from 708K. Results not saved.";
 inline constexpr char StoredCalibrationReadFailedMessage[] =
     "Error reading stored calibration from 708K. Results not saved.";
+inline constexpr char ModuleStatusReadFailedMessage[] =
+    "Error reading module status from 708K. Results not saved.";
 
 // Identity from the status panel as it stands, the date, and the verdicts and comments
 // of the first four rows of PASS/FAIL boxes. Reads nothing from the module.
@@ -40,6 +42,7 @@ bool CollectAINAnalogTestResults(const ResultsSheetControls& sheet, ModuleLink& 
 bool CollectAOTAnalogTestResults(const ResultsSheetControls& sheet, ModuleLink& link,
                                  TAOTConfigRecord& record);
 // The status panel refreshed from the module, then its configuration and range texts.
+// A refresh that cannot read all of them takes nothing.
 bool CollectConfiguration(TSheetContext& context, TAnalogConfigRecord& record);
 
 }  // namespace vyn
