@@ -203,15 +203,30 @@ TEST_F(PulseSheetsTest, UpdateTimesAreReadAsWholeSeconds) {
   }
 }
 
-TEST_F(PulseSheetsTest, FailedUpdateTimeSaveCommandSaysSo) {
-  vynsim::FaultSettings fault{vynsim::Fault::Exception, 0x04};
-  fault.onlyNumber = CmdSaveUpdateTimes;
-  module.sim.setFault(fault);
-  pulse().PulseOutTimePickers[0]->setTime(Mmss(0, 2));
-  pulse().PoutSetupSaveButton->click();
-  EXPECT_EQ(recorder.messages, std::vector<std::string>{"Error saving update times"});
-  EXPECT_EQ(module.sim.holdingRegister(109), 62) << "the times were written";
-  EXPECT_EQ(module.sim.inputRegister(109), 1) << "but the module did not store them";
+// A refused write or save command of the update times says so and goes no further;
+// the module keeps its stored times.
+TEST_F(PulseSheetsTest, FailedUpdateTimeSaveSaysSoAtEachStep) {
+  const struct {
+    uint16_t refused;
+    std::vector<Asked> asked;
+    uint16_t written;  // holding register 109 afterwards
+  } cases[] = {
+      {RegUpdateTimes, {TypeCheck, {16, 109, 8}}, 1},
+      {CmdSaveUpdateTimes, {TypeCheck, {16, 109, 8}, {6, 194, 1}, {3, 194, 1}}, 62},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.refused);
+    module.sim.setFault(
+        {.kind = vynsim::Fault::Exception, .exceptionCode = 0x04, .onlyNumber = c.refused});
+    module.sim.clearRequests();
+    recorder.messages.clear();
+    pulse().PulseOutTimePickers[0]->setTime(Mmss(0, 2));
+    pulse().PoutSetupSaveButton->click();
+    EXPECT_EQ(recorder.messages, std::vector<std::string>{"Error saving update times"});
+    EXPECT_EQ(Exchanges(), c.asked);
+    EXPECT_EQ(module.sim.holdingRegister(109), c.written);
+    EXPECT_EQ(module.sim.inputRegister(109), 1) << "the module did not store them";
+  }
 }
 
 TEST_F(PulseSheetsTest, UpdateTimePickersStopAtTheLongestTimeARegisterHolds) {

@@ -90,8 +90,9 @@ void TPulseSheets::SavePulseOutUpdateTimes() {
   }
   BusyCursor busy;
   if (!CheckModuleType(context_.Session, context_.Panel, true)) return;
-  WriteRegisters(context_.Session.Link, RegUpdateTimes, PulseOutputChannels, units);
-  if (!ExecuteSaveCommand(context_.Session.Link, CmdSaveUpdateTimes)) {
+  ModuleLink& link = context_.Session.Link;
+  if (!WriteRegisters(link, RegUpdateTimes, PulseOutputChannels, units) ||
+      !ExecuteSaveCommand(link, CmdSaveUpdateTimes)) {
     ShowMessage("Error saving update times");
   }
 }

@@ -40,7 +40,8 @@ class TPulseSheets {
 
   // The stored update times of the eight pulse outputs into the pickers.
   void ReadPulseOutUpdateTimes();
-  // The eight picker times as 32 ms units, written and stored (194).
+  // The eight picker times as 32 ms units, written and stored (194); a failed write or
+  // save command says so.
   void SavePulseOutUpdateTimes();
 
   // A check sheet's pulse-output counts (input registers 9..16) and targets (holding
