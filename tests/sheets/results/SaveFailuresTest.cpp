@@ -1,16 +1,19 @@
 // A Save that cannot store what the module holds appends no row and says why: no
 // record yet, a silent module, a module of another type, a failed read (the status
-// refresh's included), a port that cannot be opened. The busy cursor is gone on every
-// way out.
+// refresh's included), a port that cannot be opened. A row holds only the pulse-input
+// rates that the module reported. The busy cursor is gone on every way out.
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <cstdlib>
+#include <functional>
 
 #include "ConnectedWindow.h"
 #include "ResultsStation.h"
+#include "app/sheets/pulse/PulseSheets.h"
 #include "app/sheets/results/ResultsGathering.h"
 #include "results/VYN_Database.h"
 
@@ -161,6 +164,91 @@ INSTANTIATE_TEST_SUITE_P(
         FailedRead{"AOTBoardIdentityAtRefresh", ModuleTypeAOT,
                    FaultAt(RegBoardIdentity, Fault::Silent), ModuleStatusReadFailedMessage}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Input registers 101..104 of the digital I/O module in the rate tests.
+constexpr uint16_t ModuleRates[4] = {600, 60500, 60000, 61000};
+
+void ExpectStoredRates(const QSqlRecord& row) {
+  for (int n = 1; n <= 4; ++n) {
+    ExpectColumn(row, "PinMaxRate" + std::to_string(n), QString::number(ModuleRates[n - 1]));
+  }
+}
+
+// Rates that the set-up could not read are read by the Save: while that read fails the
+// Save appends nothing, once it succeeds the row holds what the module reported.
+TEST(SaveFailures, RatesTheSetUpCouldNotReadAreReadByTheSave) {
+  ResultsStation station(ModuleTypeDIO, Backend::SQLite);
+  for (int i = 0; i < 4; ++i) station.module.sim.setInputRegister(101 + i, ModuleRates[i]);
+  station.module.sim.setFault(FaultAt(RegMaxPulseRates, Fault::Exception));
+  station.Connect();
+  ASSERT_TRUE(station.recorder.messages.empty());
+  QPushButton* save = station.Sheet(ModuleTypeDIO).SaveButton;
+
+  save->click();
+  EXPECT_EQ(station.recorder.messages, Messages{MaxRatesReadFailedMessage});
+  EXPECT_TRUE(station.Rows(DIOResultsTableName).empty());
+
+  station.module.sim.setFault({});
+  station.recorder.messages.clear();
+  station.module.sim.clearRequests();
+  save->click();
+  EXPECT_EQ(station.recorder.messages, Messages{"Results saved to database"});
+  EXPECT_EQ(IndexOf(station.module.sim.requests(), {4, 101, 4}), 1) << "after the type check";
+  const auto rows = station.Rows(DIOResultsTableName);
+  ASSERT_EQ(rows.size(), 1u);
+  ExpectStoredRates(rows[0]);
+}
+
+// Rates typed on "Pulse Inputs Setup" whose save did not reach the module are not what
+// a later row stores: it holds the rates the module reported.
+TEST(SaveFailures, RatesTheModuleNeverStoredAreNotSaved) {
+  const struct {
+    const char* name;
+    std::function<void(vynsim::ModuleSimulator&)> fail, recover;
+    const char* message;
+  } cases[] = {
+      {"another module type",
+       [](vynsim::ModuleSimulator& sim) { sim.setModuleTypeWord(ModuleTypeAIN); },
+       [](vynsim::ModuleSimulator& sim) { sim.setModuleTypeWord(ModuleTypeDIO); },
+       "Wrong module type."},
+      {"refused write",
+       [](vynsim::ModuleSimulator& sim) {
+         sim.setFault(FaultAt(RegMaxPulseRates, Fault::Exception));
+       },
+       [](vynsim::ModuleSimulator& sim) { sim.setFault({}); }, "Error saving maximum rates"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ResultsStation station(ModuleTypeDIO, Backend::SQLite);
+    for (int i = 0; i < 4; ++i) station.module.sim.setInputRegister(101 + i, ModuleRates[i]);
+    station.Connect();
+    TPulseSheets& pulse = station.form->Rooms().Pulse;
+    for (QLineEdit* edit : pulse.DIOMaxRateEdits) edit->setText("25");
+    c.fail(station.module.sim);
+    pulse.DIOSetupSaveButton->click();
+    c.recover(station.module.sim);
+
+    station.Sheet(ModuleTypeDIO).SaveButton->click();
+    EXPECT_EQ(station.recorder.messages, (Messages{c.message, "Results saved to database"}));
+    const auto rows = station.Rows(DIOResultsTableName);
+    ASSERT_EQ(rows.size(), 1u);
+    ExpectStoredRates(rows[0]);
+  }
+}
+
+// The stored calibration read of the analog test results, on a module gone silent.
+TEST(SaveFailures, AFailedStoredCalibrationReadSaysSoAndTakesNothing) {
+  ResultsStation station(ModuleTypeAIN, Backend::SQLite);
+  station.Connect();
+  TAINConfigRecord& record = *station.form->DataModule_Results.AINRecord;
+  record.VIN_SPAN[1] = 1234;
+  station.module.sim.setFault({vynsim::Fault::Silent});
+  ModuleLink& link = station.form->Session.Link;
+
+  EXPECT_FALSE(CollectAINAnalogTestResults(station.Sheet(ModuleTypeAIN), link, record));
+  EXPECT_EQ(station.recorder.messages, Messages{StoredCalibrationReadFailedMessage});
+  EXPECT_EQ(record.VIN_SPAN[1], 1234) << "nothing of the failed read is taken";
+}
 
 // The port's error ends the Save: its text is shown, no row, and the cursor is back.
 TEST(SaveFailures, APortThatCannotBeOpenedEndsTheSave) {

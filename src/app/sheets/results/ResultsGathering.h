@@ -20,6 +20,8 @@ inline constexpr char UpdateTimesReadFailedMessage[] =
     "Error reading pulse output update times from 708K. Results not saved.";
 inline constexpr char StoredCalibrationReadFailedMessage[] =
     "Error reading stored calibration from 708K. Results not saved.";
+inline constexpr char MaxRatesReadFailedMessage[] =
+    "Error reading pulse input maximum rates from 708K. Results not saved.";
 inline constexpr char ModuleStatusReadFailedMessage[] =
     "Error reading module status from 708K. Results not saved.";
 
@@ -27,10 +29,11 @@ inline constexpr char ModuleStatusReadFailedMessage[] =
 // of the first four rows of PASS/FAIL boxes. Reads nothing from the module.
 void CollectHeaderAndDigitalResults(const ResultsSheetControls& sheet, const TStatusPanel& panel,
                                     TConfigRecord& record);
-// "DIO Results": the pulse inputs' maximum-rate words as last read or encoded, and the
-// ticks of the last two rows.
-void CollectDIOPulseInputResults(const ResultsSheetControls& sheet, const ModuleSettings& settings,
-                                 TDIOConfigRecord& record);
+// "DIO Results": the pulse inputs' maximum-rate words as last read from the module (read
+// now when the last read of the rates failed or none was made), and the ticks of the
+// last two rows.
+bool CollectDIOPulseInputResults(const ResultsSheetControls& sheet, ModuleLink& link,
+                                 ModuleSettings& settings, TDIOConfigRecord& record);
 // The update times the module holds (input registers 109..116) and the pulse-output ticks.
 bool CollectPulseOutputResults(const ResultsSheetControls& sheet, ModuleLink& link,
                                TConfigRecord& record);
