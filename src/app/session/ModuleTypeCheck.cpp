@@ -20,11 +20,12 @@ bool CheckModuleType(ModuleSession& session, TStatusPanel& panel, bool loud) {
   return false;
 }
 
-bool RefreshStatusPanel(ModuleSession& session, TStatusPanel& panel) {
+PanelRefresh RefreshStatusPanel(ModuleSession& session, TStatusPanel& panel) {
   BusyCursor busy;
-  if (!CheckModuleType(session, panel, true)) return false;
-  ShowModuleIdentity(session, panel);
-  return true;
+  if (!CheckModuleType(session, panel, true)) return PanelRefresh::TypeCheckFailed;
+  bool readsAnswered = false;
+  const bool knownType = ShowModuleIdentity(session, panel, readsAnswered);
+  return knownType && readsAnswered ? PanelRefresh::Shown : PanelRefresh::Incomplete;
 }
 
 }  // namespace vyn

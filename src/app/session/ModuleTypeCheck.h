@@ -11,8 +11,15 @@ namespace vyn {
 // Loud adds a message box. A port that cannot be opened raises.
 bool CheckModuleType(ModuleSession& session, TStatusPanel& panel, bool loud);
 
-// With the busy cursor: the loud type check, then the module's identity. True when the
-// check passed and the panel shows the module again.
-bool RefreshStatusPanel(ModuleSession& session, TStatusPanel& panel);
+// How a refresh of the status panel ended.
+enum class PanelRefresh {
+  TypeCheckFailed,  // another module type or none: the check has shown its message
+  Incomplete,       // a read failed (the panel shows the texts of zero words), or the word
+                    // found at connect names no known type
+  Shown,            // the panel shows what the module reported
+};
+
+// With the busy cursor: the loud type check, then the module's identity.
+PanelRefresh RefreshStatusPanel(ModuleSession& session, TStatusPanel& panel);
 
 }  // namespace vyn

@@ -32,26 +32,27 @@ void SetText(QLabel* label, const std::string& text) {
 }
 
 // The model name and type text of a kind, then the board identity.
-void ShowModuleHeading(ModuleSession& session, TStatusPanel& panel, int kind) {
+bool ShowModuleHeading(ModuleSession& session, TStatusPanel& panel, int kind) {
   SetText(panel.ModelNameLabel, ModuleNames[kind][session.BrandIndex]);
   SetText(panel.VYNTypeLabel, ModuleTypeTexts[kind]);
-  ShowBoardIdentity(session, panel);
+  return ShowBoardIdentity(session, panel);
 }
 
 // The hardware text and the eight channel texts of an analog module; a failed read
-// shows the texts of zero words.
-void ShowAnalogChannels(ModuleSession& session, TStatusPanel& panel,
+// shows the texts of zero words. True when both reads answered.
+bool ShowAnalogChannels(ModuleSession& session, TStatusPanel& panel,
                         std::string (*hardwareText)(uint16_t),
                         std::string (*channelText)(int, uint16_t)) {
   uint16_t hardwareCode = 0;
-  ReadInputRegisters(session.Link, RegHardwareConfig, 1, &hardwareCode);
+  const bool hardwareRead = ReadInputRegisters(session.Link, RegHardwareConfig, 1, &hardwareCode);
   SetText(panel.VYNHWLabel, hardwareText(hardwareCode));
 
   uint16_t scales[AnalogChannels] = {};
-  ReadInputRegisters(session.Link, RegScales, AnalogChannels, scales);
+  const bool scalesRead = ReadInputRegisters(session.Link, RegScales, AnalogChannels, scales);
   for (int n = 1; n <= AnalogChannels; ++n) {
     SetText(panel.StatusChannelLabels[n - 1], channelText(n, scales[n - 1]));
   }
+  return hardwareRead && scalesRead;
 }
 
 }  // namespace
@@ -120,15 +121,21 @@ void ClearStatusPanel(TStatusPanel& panel) {
 }
 
 bool ShowModuleIdentity(ModuleSession& session, TStatusPanel& panel) {
+  bool readsAnswered = false;
+  return ShowModuleIdentity(session, panel, readsAnswered);
+}
+
+bool ShowModuleIdentity(ModuleSession& session, TStatusPanel& panel, bool& readsAnswered) {
+  readsAnswered = false;
   switch (session.ModuleTypeCode) {
     case ModuleTypeDIO:
-      ShowDIOIdentity(session, panel);
+      readsAnswered = ShowDIOIdentity(session, panel);
       return true;
     case ModuleTypeAIN:
-      ShowAINIdentity(session, panel);
+      readsAnswered = ShowAINIdentity(session, panel);
       return true;
     case ModuleTypeAOT:
-      ShowAOTIdentity(session, panel);
+      readsAnswered = ShowAOTIdentity(session, panel);
       return true;
     default:
       ClearStatusPanel(panel);
@@ -137,26 +144,29 @@ bool ShowModuleIdentity(ModuleSession& session, TStatusPanel& panel) {
   }
 }
 
-void ShowDIOIdentity(ModuleSession& session, TStatusPanel& panel) {
-  ShowModuleHeading(session, panel, KindDIO);
+bool ShowDIOIdentity(ModuleSession& session, TStatusPanel& panel) {
+  return ShowModuleHeading(session, panel, KindDIO);
 }
 
-void ShowAINIdentity(ModuleSession& session, TStatusPanel& panel) {
-  ShowModuleHeading(session, panel, KindAIN);
-  ShowAnalogChannels(session, panel, AINHardwareStatusText, AINChannelStatusText);
+bool ShowAINIdentity(ModuleSession& session, TStatusPanel& panel) {
+  const bool headingRead = ShowModuleHeading(session, panel, KindAIN);
+  return ShowAnalogChannels(session, panel, AINHardwareStatusText, AINChannelStatusText) &&
+         headingRead;
 }
 
-void ShowAOTIdentity(ModuleSession& session, TStatusPanel& panel) {
-  ShowModuleHeading(session, panel, KindAOT);
-  ShowAnalogChannels(session, panel, AOTHardwareStatusText, AOTChannelStatusText);
+bool ShowAOTIdentity(ModuleSession& session, TStatusPanel& panel) {
+  const bool headingRead = ShowModuleHeading(session, panel, KindAOT);
+  return ShowAnalogChannels(session, panel, AOTHardwareStatusText, AOTChannelStatusText) &&
+         headingRead;
 }
 
-void ShowBoardIdentity(ModuleSession& session, TStatusPanel& panel) {
+bool ShowBoardIdentity(ModuleSession& session, TStatusPanel& panel) {
   uint16_t words[BoardIdentityCount] = {};
-  ReadInputRegisters(session.Link, RegBoardIdentity, BoardIdentityCount, words);
+  const bool read = ReadInputRegisters(session.Link, RegBoardIdentity, BoardIdentityCount, words);
   SetText(panel.FirmwareLabel, FirmwareVersionText(words[0]));
   SetText(panel.PCBRevLabel, BoardRevisionText(words[1]));
   SetText(panel.PCBNumLabel, BoardSerialText(words[2], words[3]));
+  return read;
 }
 
 }  // namespace vyn

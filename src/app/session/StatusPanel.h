@@ -40,10 +40,13 @@ void ClearStatusPanel(TStatusPanel& panel);
 
 // Fills the panel for the module type found at connect; false (and
 // "Error: 708K not detected") for a word of no known type. Checks nothing first.
+// A read that fails shows the texts of zero words; `readsAnswered` tells whether every
+// read answered, and the routines of each type answer that.
 bool ShowModuleIdentity(ModuleSession& session, TStatusPanel& panel);
-void ShowDIOIdentity(ModuleSession& session, TStatusPanel& panel);
-void ShowAINIdentity(ModuleSession& session, TStatusPanel& panel);
-void ShowAOTIdentity(ModuleSession& session, TStatusPanel& panel);
-void ShowBoardIdentity(ModuleSession& session, TStatusPanel& panel);
+bool ShowModuleIdentity(ModuleSession& session, TStatusPanel& panel, bool& readsAnswered);
+bool ShowDIOIdentity(ModuleSession& session, TStatusPanel& panel);
+bool ShowAINIdentity(ModuleSession& session, TStatusPanel& panel);
+bool ShowAOTIdentity(ModuleSession& session, TStatusPanel& panel);
+bool ShowBoardIdentity(ModuleSession& session, TStatusPanel& panel);
 
 }  // namespace vyn

@@ -157,7 +157,99 @@ TEST_F(PulseSheetsTest, RatesOfAnotherModuleTypeAreNeitherReadNorWritten) {
     EXPECT_EQ(recorder.messages, std::vector<std::string>{"Wrong module type."});
   }
   EXPECT_EQ(pulse().DIOMaxRateEdits[0]->text(), "10") << "the sheet is unchanged";
-  EXPECT_EQ(form->Settings.PulseInputMaxRates[0], 600) << "the save encoded it all the same";
+  EXPECT_EQ(form->Settings.PulseInputMaxRates[0], 60000) << "what the set-up read, not the edit";
+}
+
+// A refused step of a rate read or save: the message, the requests up to the refusal,
+// and afterwards the edits and PulseInputMaxRates as they were, the rates marked unread,
+// and the module holding its stored rates.
+struct RateFailure {
+  const char* name;
+  vynsim::FaultSettings fault;
+  std::function<void(TestForm&)> run;
+  const char* message;
+  std::vector<Asked> asked;
+};
+void PrintTo(const RateFailure& f, std::ostream* os) { *os << f.name; }
+
+class RateFailures : public PulseSheetsTest, public testing::WithParamInterface<RateFailure> {};
+
+TEST_P(RateFailures, SayWhatFailedAndKeepTheRatesAsTheyWere) {
+  const uint16_t stored[] = {100, 60500, 60000, 600};
+  for (int i = 0; i < 4; ++i) module.sim.setInputRegister(101 + i, stored[i]);
+  pulse().DIOSetupReadVYNButton->click();
+  ASSERT_TRUE(form->Settings.PulseInputMaxRatesRead);
+  const char* typed[] = {"12.5", "7", "abc", ""};
+  for (int i = 0; i < 4; ++i) pulse().DIOMaxRateEdits[i]->setText(typed[i]);
+  pulse().DIODiv10Boxes[0]->setChecked(true);
+  module.sim.setFault(GetParam().fault);
+  module.sim.clearRequests();
+
+  GetParam().run(*form);
+  EXPECT_EQ(recorder.messages, std::vector<std::string>{GetParam().message});
+  EXPECT_EQ(Exchanges(), GetParam().asked);
+  EXPECT_FALSE(form->Settings.PulseInputMaxRatesRead);
+  for (int i = 0; i < 4; ++i) {
+    EXPECT_EQ(pulse().DIOMaxRateEdits[i]->text(), typed[i]) << "DIO" << i + 1;
+    EXPECT_EQ(pulse().DIODiv10Boxes[i]->isChecked(), i <= 1) << "DIO" << i + 1;
+    EXPECT_EQ(form->Settings.PulseInputMaxRates[i], stored[i]) << "DIO" << i + 1;
+    EXPECT_EQ(module.sim.inputRegister(101 + i), stored[i]) << "DIO" << i + 1;
+  }
+}
+
+vynsim::FaultSettings RefusalAt(uint16_t number, vynsim::Fault kind = vynsim::Fault::Exception) {
+  return {.kind = kind, .onlyNumber = number};
+}
+
+void ClickSave(TestForm& f) { f.Rooms().Pulse.DIOSetupSaveButton->click(); }
+void ClickRead(TestForm& f) { f.Rooms().Pulse.DIOSetupReadVYNButton->click(); }
+
+INSTANTIATE_TEST_SUITE_P(
+    Steps, RateFailures,
+    testing::Values(RateFailure{"SaveWrite",
+                                RefusalAt(RegMaxPulseRates),
+                                ClickSave,
+                                "Error saving maximum rates",
+                                {TypeCheck, {16, 101, 4}}},
+                    RateFailure{"SaveCommand",
+                                RefusalAt(CmdSaveScales),
+                                ClickSave,
+                                "Error saving maximum rates",
+                                {TypeCheck, {16, 101, 4}, {6, 191, 1}, {3, 191, 1}}},
+                    RateFailure{"ReadButton",
+                                RefusalAt(RegMaxPulseRates),
+                                ClickRead,
+                                "Error reading maximum rates",
+                                {TypeCheck, {4, 101, 4}}},
+                    RateFailure{"ReadSilent",
+                                RefusalAt(RegMaxPulseRates, vynsim::Fault::Silent),
+                                ClickRead,
+                                "Error reading maximum rates",
+                                {TypeCheck, {4, 101, 4}}},
+                    RateFailure{
+                        "SheetShown",
+                        RefusalAt(RegMaxPulseRates, vynsim::Fault::BadCrc),
+                        [](TestForm& f) { f.PageControl_VYN->setCurrentIndex(PageDIOSetup); },
+                        "Error reading maximum rates",
+                        {TypeCheck, {4, 101, 4}}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A connect whose set-up cannot read the rates shows nothing for it (as for the update
+// times it reads next), keeps the edits and PulseInputMaxRates and marks the rates unread.
+TEST_F(PulseSheetsTest, ASetUpThatCannotReadTheRatesKeepsThemAndMarksThemUnread) {
+  for (int i = 0; i < 4; ++i) module.sim.setInputRegister(101 + i, 60100 + i);
+  module.sim.setFault(RefusalAt(RegMaxPulseRates));
+  form->ConnectButtClick();
+  form->ModbusTimer->stop();
+
+  EXPECT_TRUE(recorder.messages.empty());
+  EXPECT_EQ(form->Session.ModuleTypeCode, ModuleTypeDIO);
+  EXPECT_FALSE(form->Settings.PulseInputMaxRatesRead);
+  for (int i = 0; i < 4; ++i) {
+    EXPECT_EQ(pulse().DIOMaxRateEdits[i]->text(), "1000") << "DIO" << i + 1;
+    EXPECT_EQ(form->Settings.PulseInputMaxRates[i], 60000) << "DIO" << i + 1;
+  }
+  EXPECT_NE(IndexOf(module.sim.requests(), {3, 109, 8}), -1) << "the set-up goes on";
 }
 
 QTime Mmss(int minutes, int seconds) { return QTime(0, minutes, seconds); }
@@ -203,15 +295,30 @@ TEST_F(PulseSheetsTest, UpdateTimesAreReadAsWholeSeconds) {
   }
 }
 
-TEST_F(PulseSheetsTest, FailedUpdateTimeSaveCommandSaysSo) {
-  vynsim::FaultSettings fault{vynsim::Fault::Exception, 0x04};
-  fault.onlyNumber = CmdSaveUpdateTimes;
-  module.sim.setFault(fault);
-  pulse().PulseOutTimePickers[0]->setTime(Mmss(0, 2));
-  pulse().PoutSetupSaveButton->click();
-  EXPECT_EQ(recorder.messages, std::vector<std::string>{"Error saving update times"});
-  EXPECT_EQ(module.sim.holdingRegister(109), 62) << "the times were written";
-  EXPECT_EQ(module.sim.inputRegister(109), 1) << "but the module did not store them";
+// A refused write or save command of the update times says so and goes no further;
+// the module keeps its stored times.
+TEST_F(PulseSheetsTest, FailedUpdateTimeSaveSaysSoAtEachStep) {
+  const struct {
+    uint16_t refused;
+    std::vector<Asked> asked;
+    uint16_t written;  // holding register 109 afterwards
+  } cases[] = {
+      {RegUpdateTimes, {TypeCheck, {16, 109, 8}}, 1},
+      {CmdSaveUpdateTimes, {TypeCheck, {16, 109, 8}, {6, 194, 1}, {3, 194, 1}}, 62},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.refused);
+    module.sim.setFault(
+        {.kind = vynsim::Fault::Exception, .exceptionCode = 0x04, .onlyNumber = c.refused});
+    module.sim.clearRequests();
+    recorder.messages.clear();
+    pulse().PulseOutTimePickers[0]->setTime(Mmss(0, 2));
+    pulse().PoutSetupSaveButton->click();
+    EXPECT_EQ(recorder.messages, std::vector<std::string>{"Error saving update times"});
+    EXPECT_EQ(Exchanges(), c.asked);
+    EXPECT_EQ(module.sim.holdingRegister(109), c.written);
+    EXPECT_EQ(module.sim.inputRegister(109), 1) << "the module did not store them";
+  }
 }
 
 TEST_F(PulseSheetsTest, UpdateTimePickersStopAtTheLongestTimeARegisterHolds) {

@@ -1,14 +1,19 @@
 // A Save that cannot store what the module holds appends no row and says why: no
-// record yet, a silent module, a module of another type, a failed read, a port that
-// cannot be opened. The busy cursor is gone on every way out.
+// record yet, a silent module, a module of another type, a failed read (the status
+// refresh's included), a port that cannot be opened. A row holds only the pulse-input
+// rates that the module reported. The busy cursor is gone on every way out.
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <cstdlib>
+#include <functional>
 
+#include "ConnectedWindow.h"
 #include "ResultsStation.h"
+#include "app/sheets/pulse/PulseSheets.h"
 #include "app/sheets/results/ResultsGathering.h"
 #include "results/VYN_Database.h"
 
@@ -62,7 +67,8 @@ TEST(SaveFailures, BeforeAnyConnectOpenedTheDatabaseNothingIsReadOrStored) {
   }
 }
 
-// A module that no longer answers costs the one read of the update times.
+// A module that no longer answers costs one request: on "DIO Results" the type check
+// that comes first, on the analog sheets the read of the update times.
 TEST(SaveFailures, ASilentModuleAppendsNoRow) {
   for (uint16_t type : ModuleTypes) {
     SCOPED_TRACE(type);
@@ -73,28 +79,160 @@ TEST(SaveFailures, ASilentModuleAppendsNoRow) {
     CursorAtMessages shown;
 
     station.Sheet(type).SaveButton->click();
-    EXPECT_EQ(shown.messages, Messages{UpdateTimesReadFailedMessage});
+    const bool dio = type == ModuleTypeDIO;
+    EXPECT_EQ(shown.messages,
+              Messages{dio ? "Modbus communications lost!" : UpdateTimesReadFailedMessage});
     EXPECT_EQ(shown.busy, std::vector<bool>{true});
     const auto requests = station.module.sim.requests();
     ASSERT_EQ(requests.size(), 1u);
-    EXPECT_TRUE(IsUpdateTimesRead(requests[0]));
+    EXPECT_TRUE(dio ? AskedOf(requests[0]) == TypeRead : IsUpdateTimesRead(requests[0]));
     EXPECT_TRUE(station.Rows(TableOf(type)).empty());
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
   }
 }
 
-TEST(SaveFailures, AModuleOfAnotherTypeAtTheRefreshAppendsNoRow) {
-  for (uint16_t type : {ModuleTypeAIN, ModuleTypeAOT}) {
+// "DIO Results" checks the type before it reads anything; the analog sheets at the
+// status refresh that ends their gathering.
+TEST(SaveFailures, AModuleOfAnotherTypeAppendsNoRow) {
+  for (uint16_t type : ModuleTypes) {
     SCOPED_TRACE(type);
     ResultsStation station(type, Backend::SQLite);
     station.Connect();
-    station.module.sim.setModuleTypeWord(ModuleTypeDIO);
+    station.module.sim.setModuleTypeWord(type == ModuleTypeAIN ? ModuleTypeAOT : ModuleTypeAIN);
+    station.module.sim.clearRequests();
 
     station.Sheet(type).SaveButton->click();
     EXPECT_EQ(station.recorder.messages, Messages{"Wrong module type."});
     EXPECT_EQ(station.form->StatusPanel.ModuleTypeInfoLabel->text(), "Wrong module type!");
+    if (type == ModuleTypeDIO) {
+      EXPECT_EQ(AskedOf(station.module.sim.requests()), std::vector<Asked>{TypeRead});
+    }
     EXPECT_TRUE(station.Rows(TableOf(type)).empty());
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+  }
+}
+
+// One read of the Save refused or unanswered while the others are answered: the Save
+// says which and appends no row.
+struct FailedRead {
+  const char* name;
+  uint16_t type;
+  vynsim::FaultSettings fault;
+  const char* message;
+};
+void PrintTo(const FailedRead& f, std::ostream* os) { *os << f.name; }
+
+vynsim::FaultSettings FaultAt(uint16_t number, vynsim::Fault kind) {
+  return {.kind = kind, .onlyNumber = number};
+}
+
+class FailedReads : public testing::TestWithParam<FailedRead> {};
+
+TEST_P(FailedReads, AppendNoRow) {
+  const FailedRead& c = GetParam();
+  ResultsStation station(c.type, Backend::SQLite);
+  station.Connect();
+  ASSERT_TRUE(station.recorder.messages.empty());
+  TickAllBut(station.Sheet(c.type), {});
+  station.module.sim.setFault(c.fault);
+
+  station.Sheet(c.type).SaveButton->click();
+  EXPECT_EQ(station.recorder.messages, Messages{c.message});
+  EXPECT_TRUE(station.Rows(TableOf(c.type)).empty());
+  EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
+using vynsim::Fault;
+INSTANTIATE_TEST_SUITE_P(
+    Steps, FailedReads,
+    testing::Values(
+        FailedRead{"DIOUpdateTimes", ModuleTypeDIO, FaultAt(RegUpdateTimes, Fault::Exception),
+                   UpdateTimesReadFailedMessage},
+        FailedRead{"AINStoredCalibration", ModuleTypeAIN,
+                   FaultAt(RegStoredCalibration, Fault::Exception),
+                   StoredCalibrationReadFailedMessage},
+        FailedRead{"AINHardwareAtRefresh", ModuleTypeAIN,
+                   FaultAt(RegHardwareConfig, Fault::Exception), ModuleStatusReadFailedMessage},
+        FailedRead{"AINScalesAtRefresh", ModuleTypeAIN, FaultAt(RegScales, Fault::Silent),
+                   ModuleStatusReadFailedMessage},
+        FailedRead{"AINBoardIdentityAtRefresh", ModuleTypeAIN,
+                   FaultAt(RegBoardIdentity, Fault::BadCrc), ModuleStatusReadFailedMessage},
+        FailedRead{"AOTHardwareAtRefresh", ModuleTypeAOT, FaultAt(RegHardwareConfig, Fault::BadCrc),
+                   ModuleStatusReadFailedMessage},
+        FailedRead{"AOTScalesAtRefresh", ModuleTypeAOT, FaultAt(RegScales, Fault::Exception),
+                   ModuleStatusReadFailedMessage},
+        FailedRead{"AOTBoardIdentityAtRefresh", ModuleTypeAOT,
+                   FaultAt(RegBoardIdentity, Fault::Silent), ModuleStatusReadFailedMessage}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Input registers 101..104 of the digital I/O module in the rate tests.
+constexpr uint16_t ModuleRates[4] = {600, 60500, 60000, 61000};
+
+void ExpectStoredRates(const QSqlRecord& row) {
+  for (int n = 1; n <= 4; ++n) {
+    ExpectColumn(row, "PinMaxRate" + std::to_string(n), QString::number(ModuleRates[n - 1]));
+  }
+}
+
+// Rates that the set-up could not read are read by the Save: while that read fails the
+// Save appends nothing, once it succeeds the row holds what the module reported.
+TEST(SaveFailures, RatesTheSetUpCouldNotReadAreReadByTheSave) {
+  ResultsStation station(ModuleTypeDIO, Backend::SQLite);
+  for (int i = 0; i < 4; ++i) station.module.sim.setInputRegister(101 + i, ModuleRates[i]);
+  station.module.sim.setFault(FaultAt(RegMaxPulseRates, Fault::Exception));
+  station.Connect();
+  ASSERT_TRUE(station.recorder.messages.empty());
+  QPushButton* save = station.Sheet(ModuleTypeDIO).SaveButton;
+
+  save->click();
+  EXPECT_EQ(station.recorder.messages, Messages{MaxRatesReadFailedMessage});
+  EXPECT_TRUE(station.Rows(DIOResultsTableName).empty());
+
+  station.module.sim.setFault({});
+  station.recorder.messages.clear();
+  station.module.sim.clearRequests();
+  save->click();
+  EXPECT_EQ(station.recorder.messages, Messages{"Results saved to database"});
+  EXPECT_EQ(IndexOf(station.module.sim.requests(), {4, 101, 4}), 1) << "after the type check";
+  const auto rows = station.Rows(DIOResultsTableName);
+  ASSERT_EQ(rows.size(), 1u);
+  ExpectStoredRates(rows[0]);
+}
+
+// Rates typed on "Pulse Inputs Setup" whose save did not reach the module are not what
+// a later row stores: it holds the rates the module reported.
+TEST(SaveFailures, RatesTheModuleNeverStoredAreNotSaved) {
+  const struct {
+    const char* name;
+    std::function<void(vynsim::ModuleSimulator&)> fail, recover;
+    const char* message;
+  } cases[] = {
+      {"another module type",
+       [](vynsim::ModuleSimulator& sim) { sim.setModuleTypeWord(ModuleTypeAIN); },
+       [](vynsim::ModuleSimulator& sim) { sim.setModuleTypeWord(ModuleTypeDIO); },
+       "Wrong module type."},
+      {"refused write",
+       [](vynsim::ModuleSimulator& sim) {
+         sim.setFault(FaultAt(RegMaxPulseRates, Fault::Exception));
+       },
+       [](vynsim::ModuleSimulator& sim) { sim.setFault({}); }, "Error saving maximum rates"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ResultsStation station(ModuleTypeDIO, Backend::SQLite);
+    for (int i = 0; i < 4; ++i) station.module.sim.setInputRegister(101 + i, ModuleRates[i]);
+    station.Connect();
+    TPulseSheets& pulse = station.form->Rooms().Pulse;
+    for (QLineEdit* edit : pulse.DIOMaxRateEdits) edit->setText("25");
+    c.fail(station.module.sim);
+    pulse.DIOSetupSaveButton->click();
+    c.recover(station.module.sim);
+
+    station.Sheet(ModuleTypeDIO).SaveButton->click();
+    EXPECT_EQ(station.recorder.messages, (Messages{c.message, "Results saved to database"}));
+    const auto rows = station.Rows(DIOResultsTableName);
+    ASSERT_EQ(rows.size(), 1u);
+    ExpectStoredRates(rows[0]);
   }
 }
 

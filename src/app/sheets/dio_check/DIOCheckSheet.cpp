@@ -51,7 +51,7 @@ void TDIOCheckSheet::SetupDIOModule() {
   results_.SetTodaysDate(KindDIO);
   context_.SheetSets.ShowOnlySheetSet(KindDIO);
   pulse_.EnableMaxRateButtons();
-  pulse_.ReadPulseInputMaxRates();
+  pulse_.ReadPulseInputMaxRatesAtSetUp();
   pulse_.ReadPulseOutUpdateTimes();
 }
 

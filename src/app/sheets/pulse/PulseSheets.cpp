@@ -38,20 +38,30 @@ TPulseSheets::TPulseSheets(QWidget* dioSetupSheet, QWidget* poutSetupSheet, TShe
 
 void TPulseSheets::RefreshDIOSetupSheet() { ReadPulseInputMaxRates(); }
 
-void TPulseSheets::ReadPulseInputMaxRates() {
+void TPulseSheets::ReadPulseInputMaxRates() { ReadMaxRates(true); }
+
+void TPulseSheets::ReadPulseInputMaxRatesAtSetUp() { ReadMaxRates(false); }
+
+void TPulseSheets::ReadMaxRates(bool sayWhenTheReadFails) {
   BusyCursor busy;
+  ModuleSettings& settings = context_.Settings;
+  settings.PulseInputMaxRatesRead = false;
   if (!CheckModuleType(context_.Session, context_.Panel, true)) return;
-  uint16_t words[PulseInputChannels] = {};
-  ReadInputRegisters(context_.Session.Link, RegMaxPulseRates, PulseInputChannels, words);
+  if (!ReadMaxRateWords(context_.Session.Link, settings)) {
+    if (sayWhenTheReadFails) ShowMessage("Error reading maximum rates");
+    return;
+  }
   const std::string separator = LocaleDecimalSeparator();
   for (int i = 0; i < PulseInputChannels; ++i) {
-    context_.Settings.PulseInputMaxRates[i] = words[i];
-    const MaxPulseRateEntry entry = MaxPulseRateEntryOf(words[i], separator);
+    const MaxPulseRateEntry entry =
+        MaxPulseRateEntryOf(static_cast<uint16_t>(settings.PulseInputMaxRates[i]), separator);
     DIOMaxRateEdits[i]->setText(QString::fromStdString(entry.text));
     DIODiv10Boxes[i]->setChecked(entry.div10);
   }
 }
 
+// The array keeps what the module last reported: the typed rates reach it only through
+// the read-back after a stored write.
 void TPulseSheets::SavePulseInputMaxRates() {
   BusyCursor busy;
   const std::string separator = LocaleDecimalSeparator();
@@ -59,11 +69,15 @@ void TPulseSheets::SavePulseInputMaxRates() {
   for (int i = 0; i < PulseInputChannels; ++i) {
     words[i] = MaxPulseRateWordOfText(DIOMaxRateEdits[i]->text().toStdString(), separator,
                                       DIODiv10Boxes[i]->isChecked());
-    context_.Settings.PulseInputMaxRates[i] = words[i];
   }
   if (!CheckModuleType(context_.Session, context_.Panel, true)) return;
-  WriteRegisters(context_.Session.Link, RegMaxPulseRates, PulseInputChannels, words);
-  ExecuteSaveCommand(context_.Session.Link, CmdSaveScales);
+  ModuleLink& link = context_.Session.Link;
+  if (!WriteRegisters(link, RegMaxPulseRates, PulseInputChannels, words) ||
+      !ExecuteSaveCommand(link, CmdSaveScales)) {
+    context_.Settings.PulseInputMaxRatesRead = false;  // what the module now holds is unknown
+    ShowMessage("Error saving maximum rates");
+    return;
+  }
   ReadPulseInputMaxRates();
 }
 
@@ -90,8 +104,9 @@ void TPulseSheets::SavePulseOutUpdateTimes() {
   }
   BusyCursor busy;
   if (!CheckModuleType(context_.Session, context_.Panel, true)) return;
-  WriteRegisters(context_.Session.Link, RegUpdateTimes, PulseOutputChannels, units);
-  if (!ExecuteSaveCommand(context_.Session.Link, CmdSaveUpdateTimes)) {
+  ModuleLink& link = context_.Session.Link;
+  if (!WriteRegisters(link, RegUpdateTimes, PulseOutputChannels, units) ||
+      !ExecuteSaveCommand(link, CmdSaveUpdateTimes)) {
     ShowMessage("Error saving update times");
   }
 }

@@ -30,17 +30,20 @@ class TPulseSheets {
   // are read from the module again.
   void RefreshDIOSetupSheet();
   // Registers 101..104 into the settings' PulseInputMaxRates (DIO1 first) and into the
-  // rate edits with their "Div 10" boxes.
+  // rate edits with their "Div 10" boxes. A failed read says so and changes neither.
   void ReadPulseInputMaxRates();
-  // The four typed rates encoded into PulseInputMaxRates, then written, stored (191)
-  // and read back.
+  // The same at the set-up of a digital I/O module, where a failed read shows nothing.
+  void ReadPulseInputMaxRatesAtSetUp();
+  // The four typed rates encoded, written, stored (191) and read back; a failed write or
+  // save command says so and reads nothing back.
   void SavePulseInputMaxRates();
   // The rates can be read and saved from the first set-up of a digital I/O module on.
   void EnableMaxRateButtons();
 
   // The stored update times of the eight pulse outputs into the pickers.
   void ReadPulseOutUpdateTimes();
-  // The eight picker times as 32 ms units, written and stored (194).
+  // The eight picker times as 32 ms units, written and stored (194); a failed write or
+  // save command says so.
   void SavePulseOutUpdateTimes();
 
   // A check sheet's pulse-output counts (input registers 9..16) and targets (holding
@@ -57,6 +60,7 @@ class TPulseSheets {
   QPushButton* PoutSetupSaveButton;
 
  private:
+  void ReadMaxRates(bool sayWhenTheReadFails);
   TSheetContext& context_;
 };
 

@@ -61,12 +61,17 @@ void CollectHeaderAndDigitalResults(const ResultsSheetControls& sheet, const TSt
   }
 }
 
-void CollectDIOPulseInputResults(const ResultsSheetControls& sheet, const ModuleSettings& settings,
-                                 TDIOConfigRecord& record) {
+bool CollectDIOPulseInputResults(const ResultsSheetControls& sheet, ModuleLink& link,
+                                 ModuleSettings& settings, TDIOConfigRecord& record) {
+  if (!settings.PulseInputMaxRatesRead && !ReadMaxRateWords(link, settings)) {
+    ShowMessage(MaxRatesReadFailedMessage);
+    return false;
+  }
   for (std::size_t n = 1; n <= PulseInputChannels; ++n)
     record.PinMaxRate[n] = std::to_string(settings.PulseInputMaxRates.at(n - 1));
   CopyTicks(sheet.PassBoxes.at(PinCountRow), record.PinCountPass);
   CopyTicks(sheet.PassBoxes.at(PinRateRow), record.PinRatePass);
+  return true;
 }
 
 bool CollectPulseOutputResults(const ResultsSheetControls& sheet, ModuleLink& link,
@@ -84,7 +89,15 @@ bool CollectPulseOutputResults(const ResultsSheetControls& sheet, ModuleLink& li
 }
 
 bool CollectConfiguration(TSheetContext& context, TAnalogConfigRecord& record) {
-  if (!RefreshStatusPanel(context.Session, context.Panel)) return false;
+  switch (RefreshStatusPanel(context.Session, context.Panel)) {
+    case PanelRefresh::TypeCheckFailed:
+      return false;
+    case PanelRefresh::Incomplete:
+      ShowMessage(ModuleStatusReadFailedMessage);
+      return false;
+    case PanelRefresh::Shown:
+      break;
+  }
   record.ANALOG_CONFIG = LabelText(context.Panel.VYNHWLabel);
   for (std::size_t n = 1; n <= AnalogChannels; ++n)
     record.SCALE[n] = LabelText(context.Panel.StatusChannelLabels.at(n - 1));

@@ -20,15 +20,20 @@ inline constexpr char UpdateTimesReadFailedMessage[] =
     "Error reading pulse output update times from 708K. Results not saved.";
 inline constexpr char StoredCalibrationReadFailedMessage[] =
     "Error reading stored calibration from 708K. Results not saved.";
+inline constexpr char MaxRatesReadFailedMessage[] =
+    "Error reading pulse input maximum rates from 708K. Results not saved.";
+inline constexpr char ModuleStatusReadFailedMessage[] =
+    "Error reading module status from 708K. Results not saved.";
 
 // Identity from the status panel as it stands, the date, and the verdicts and comments
 // of the first four rows of PASS/FAIL boxes. Reads nothing from the module.
 void CollectHeaderAndDigitalResults(const ResultsSheetControls& sheet, const TStatusPanel& panel,
                                     TConfigRecord& record);
-// "DIO Results": the pulse inputs' maximum-rate words as last read or encoded, and the
-// ticks of the last two rows.
-void CollectDIOPulseInputResults(const ResultsSheetControls& sheet, const ModuleSettings& settings,
-                                 TDIOConfigRecord& record);
+// "DIO Results": the pulse inputs' maximum-rate words as last read from the module (read
+// now when the last read of the rates failed or none was made), and the ticks of the
+// last two rows.
+bool CollectDIOPulseInputResults(const ResultsSheetControls& sheet, ModuleLink& link,
+                                 ModuleSettings& settings, TDIOConfigRecord& record);
 // The update times the module holds (input registers 109..116) and the pulse-output ticks.
 bool CollectPulseOutputResults(const ResultsSheetControls& sheet, ModuleLink& link,
                                TConfigRecord& record);
@@ -40,6 +45,7 @@ bool CollectAINAnalogTestResults(const ResultsSheetControls& sheet, ModuleLink& 
 bool CollectAOTAnalogTestResults(const ResultsSheetControls& sheet, ModuleLink& link,
                                  TAOTConfigRecord& record);
 // The status panel refreshed from the module, then its configuration and range texts.
+// A refresh that cannot read all of them takes nothing.
 bool CollectConfiguration(TSheetContext& context, TAnalogConfigRecord& record);
 
 }  // namespace vyn

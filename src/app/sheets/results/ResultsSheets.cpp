@@ -9,6 +9,7 @@
 #include "app/common/BusyCursor.h"
 #include "app/common/EventHandlers.h"
 #include "app/common/PickerClamp.h"
+#include "app/session/ModuleTypeCheck.h"
 #include "app/session/SheetContext.h"
 #include "app/sheets/results/ResultsGathering.h"
 #include "app/window/ProgramWindows.h"
@@ -177,9 +178,11 @@ void TResultsSheets::SetAOTPassFailColumn(const QObject* sender) {
 
 void TResultsSheets::SaveDIOResults() {
   SaveResults(context_.Results.DIORecord.get(), [this](TDIOConfigRecord& record) {
+    ModuleLink& link = context_.Session.Link;
+    if (!CheckModuleType(context_.Session, context_.Panel, true)) return false;
     CollectHeaderAndDigitalResults(DIOResults, context_.Panel, record);
-    CollectDIOPulseInputResults(DIOResults, context_.Settings, record);
-    return CollectPulseOutputResults(DIOResults, context_.Session.Link, record);
+    return CollectDIOPulseInputResults(DIOResults, link, context_.Settings, record) &&
+           CollectPulseOutputResults(DIOResults, link, record);
   });
 }
 

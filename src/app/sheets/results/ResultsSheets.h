@@ -67,7 +67,8 @@ class TResultsSheets {
 
   // The Save of each sheet. Without a record (no connect has opened the results
   // database) it says so and reads and stores nothing; a failed read of the module, or
-  // a module that is gone or of another type at the status refresh, appends no row.
+  // a module that is gone or of another type (checked first on "DIO Results", at the
+  // status refresh on the analog sheets), appends no row.
   void SaveDIOResults();
   void SaveAINResults();
   void SaveAOTResults();
