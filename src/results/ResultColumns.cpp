@@ -39,7 +39,7 @@ class ColumnListBuilder {
     AddText("COMMENTS_" + name, comments);
   }
 
-  // Block H: the head of every table.
+  // The head of every table: identity, date, technician and the digital verdicts.
   void AddHead() {
     AddText("SERIAL_NO", &R::SERIAL_NO);
     Add("DATE_FLD", ColumnKind::DateTime, &R::DATE_FLD);
@@ -56,14 +56,14 @@ class ColumnListBuilder {
     AddText("COMMENTS_POT_CNT", &R::COMMENTS_POT_CNT);
   }
 
-  // Block P: the pulse outputs.
+  // The pulse outputs: update time and the two verdicts of each.
   void AddPulseOutputs() {
     AddNumbered("PoutTime", ColumnKind::Text, &R::PoutTime);
     AddNumbered("PoutPASS", ColumnKind::Boolean, &R::PoutPASS);
     AddNumbered("PoutCPASS", ColumnKind::Boolean, &R::PoutCPASS);
   }
 
-  // Block T: per test column k, TestK_STIM then TestK_1 .. TestK_8.
+  // The analog test grid: per test column k, TestK_STIM then TestK_1 .. TestK_8.
   void AddTestGrid() {
     constexpr std::size_t tests = decltype(TAnalogConfigRecord::Test)::Size;
     constexpr std::size_t channels = decltype(TTestColumn::Reading)::Size;
@@ -78,7 +78,7 @@ class ColumnListBuilder {
     }
   }
 
-  // Block C: the configuration texts.
+  // The configuration texts: the hardware configuration and each channel's scale.
   void AddConfiguration() {
     AddText("ANALOG_CONFIG", &R::ANALOG_CONFIG);
     AddNumbered("SCALE", ColumnKind::Text, &R::SCALE);

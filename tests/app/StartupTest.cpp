@@ -15,7 +15,7 @@
 
 #include "WindowTestSupport.h"
 #include "app/common/UnitVYN_General.h"
-#include "app/program/Version.h"
+#include "app/common/Version.h"
 #include "app/window/SheetRooms.h"
 
 namespace vyn {

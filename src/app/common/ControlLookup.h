@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "app/widgets/ControlNames.h"
+#include "app/common/ControlNames.h"
 
 class QCheckBox;
 class QLabel;

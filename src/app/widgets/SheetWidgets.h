@@ -9,7 +9,7 @@
 #include <QString>
 #include <QStringList>
 
-#include "app/widgets/ControlNames.h"
+#include "app/common/ControlNames.h"
 
 class QCheckBox;
 class QComboBox;

@@ -23,7 +23,7 @@
 #include "app/common/EventHandlers.h"
 #include "app/common/MessageBoxes.h"
 #include "app/common/UnitVYN_General.h"
-#include "app/program/Version.h"
+#include "app/common/Version.h"
 #include "app/session/ModuleTypeCheck.h"
 #include "app/session/SheetContext.h"
 #include "app/session/SheetSets.h"

@@ -16,25 +16,29 @@ namespace vyn {
 namespace {
 
 const TestAnalogsDesign TestAINsDesign{
-    "TestAINsForm",
-    "AIN",
-    "",
-    1,
-    3,
-    4,
-    5,
-    6,
-    "Results record",
-    "AINTestResultGrid",
-    false,
-    "$0080",
-    "AINTestClearBtn",
-    "AINTestCloseBtn",
-    "TestAINModbusTimer",
+    .windowName = "TestAINsForm",
+    .channelPrefix = "AIN",
+    .stimulusHint = "",
+    .liveColumn = 1,
+    .resultsColumn = 3,
+    .scaleColumn = 4,
+    .expectedColumn = 5,
+    .passColumn = 6,
+    .resultsCaption = "Results record",
+    .resultsGrid = "AINTestResultGrid",
+    .stimulusAfterDollar = false,
+    .tolerance = "$0080",
+    .clearButton = "AINTestClearBtn",
+    .closeButton = "AINTestCloseBtn",
+    .timer = "TestAINModbusTimer",
 };
 
-const TestAnalogsModule TestAINsModule{ModuleTypeAIN, "Error! 708K-12 not detected",
-                                       "Analog Input module", AnalogTestWindow::Input};
+const TestAnalogsModule TestAINsModule{
+    .typeWord = ModuleTypeAIN,
+    .notDetected = "Error! 708K-12 not detected",
+    .typeText = "Analog Input module",
+    .rangeTable = AnalogTestWindow::Input,
+};
 
 // The stimuli to try, by the kind of the hardware configuration.
 const char* SuggestedStimuli(const std::string& kind) {

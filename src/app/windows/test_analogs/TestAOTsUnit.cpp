@@ -12,25 +12,29 @@ namespace vyn {
 namespace {
 
 const TestAnalogsDesign TestAOTsDesign{
-    "TestAOTsForm",
-    "AOT",
-    "$4000, $8000, $C000",
-    NoColumn,
-    3,
-    1,
-    2,
-    4,
-    "Measured results",
-    "AOTTestResultGrid",
-    true,
-    "5%",
-    "AOTTestClearBtn",
-    "AOTTestCloseBtn",
-    "TestAOTModbusTimer",
+    .windowName = "TestAOTsForm",
+    .channelPrefix = "AOT",
+    .stimulusHint = "$4000, $8000, $C000",
+    .liveColumn = NoColumn,
+    .resultsColumn = 3,
+    .scaleColumn = 1,
+    .expectedColumn = 2,
+    .passColumn = 4,
+    .resultsCaption = "Measured results",
+    .resultsGrid = "AOTTestResultGrid",
+    .stimulusAfterDollar = true,
+    .tolerance = "5%",
+    .clearButton = "AOTTestClearBtn",
+    .closeButton = "AOTTestCloseBtn",
+    .timer = "TestAOTModbusTimer",
 };
 
-const TestAnalogsModule TestAOTsModule{ModuleTypeAOT, "Error! 708K-13 not detected",
-                                       "Analog Output module", AnalogTestWindow::Output};
+const TestAnalogsModule TestAOTsModule{
+    .typeWord = ModuleTypeAOT,
+    .notDetected = "Error! 708K-13 not detected",
+    .typeText = "Analog Output module",
+    .rangeTable = AnalogTestWindow::Output,
+};
 
 }  // namespace
 

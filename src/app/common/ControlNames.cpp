@@ -1,4 +1,4 @@
-#include "app/widgets/ControlNames.h"
+#include "app/common/ControlNames.h"
 
 namespace vyn::names {
 

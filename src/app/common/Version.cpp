@@ -1,4 +1,4 @@
-#include "app/program/Version.h"
+#include "app/common/Version.h"
 
 namespace vyn {
 
