@@ -147,6 +147,13 @@ TEST(SimulatorProgram, ServesTakesCommandsAndEndsWithStdin) {
   SimulatorProgram program({"--type", "0101", "--address", "17", "--link", link}, false);
   EXPECT_EQ(program.ReadLine(), link + "\n");
 
+  // A NUL byte inside a word makes it no word of digits: the type word stays.
+  const std::string refused("type 0201\0zz\n", 13);
+  ASSERT_EQ(write(program.input, refused.data(), refused.size()),
+            static_cast<ssize_t>(refused.size()));
+  EXPECT_EQ(program.ReadLine(), "error: bad module-type word: 0201");  // up to the NUL
+  EXPECT_EQ(TypeWordAt(link, 17), 0x0101);
+
   const std::string command = "type 0401\n";
   ASSERT_EQ(write(program.input, command.data(), command.size()),
             static_cast<ssize_t>(command.size()));
