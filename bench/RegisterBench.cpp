@@ -1,7 +1,9 @@
 // vyn708k-bench-registers: times the register operations against the module
 // simulator, which paces its answers at the line's baud rate, and compares
 // each with its floor: the wire time of its request and answer frames (10 bits
-// a byte) plus the 25 ms of silence that ends every read of an answer.
+// a byte) plus the 25 ms of silence that ends every read of an answer. Each
+// table is measured twice: at the timer slack the program was started with and
+// at the fine slack that the tool and the simulator set for themselves.
 #include <unistd.h>
 
 #include <algorithm>
@@ -14,6 +16,7 @@
 
 #include "ModuleSimulator.h"
 #include "comms/SerialLine.h"
+#include "comms/TimerSlack.h"
 #include "comms/VYN_Modbus.h"
 #include "module/RegisterMap.h"
 
@@ -97,7 +100,9 @@ uint8_t BaudRateIndexOf(unsigned baud) {
   return 3;
 }
 
-bool RunAt(unsigned baud, int repetitions) {
+// The mean time of each operation, or a negative time when a run failed.
+// The simulator's thread takes the timer slack the caller has at this moment.
+std::vector<double> MeasureAt(unsigned baud, int repetitions) {
   vynsim::SimulatorOptions options;
   options.moduleType = ModuleTypeAIN;
   options.line.baudRate = baud;  // the module answers only at its own rate
@@ -112,22 +117,49 @@ bool RunAt(unsigned baud, int repetitions) {
   link.CommPort->BaudRateIndex = BaudRateIndexOf(baud);
   link.CommPort->DataBitsIndex = 4;
 
-  std::printf("\n%u baud, %d runs each (simulator paced at %u baud)\n", baud, repetitions, baud);
-  std::printf("%-30s %12s %12s %8s\n", "operation", "measured ms", "floor ms", "ratio");
-  bool allGood = true;
+  std::vector<double> seconds;
   for (const Operation& operation : Operations()) {
     operation.run(link);  // warm-up
     int failures = 0;
     const auto start = std::chrono::steady_clock::now();
     for (int i = 0; i < repetitions; ++i) failures += operation.run(link) ? 0 : 1;
     const std::chrono::duration<double> total = std::chrono::steady_clock::now() - start;
-    const double measured = total.count() / repetitions;
-    const double floor = FloorSeconds(operation, baud);
-    std::printf("%-30s %12.1f %12.1f %8.2f%s\n", operation.name, measured * 1000, floor * 1000,
-                measured / floor, failures ? "  (failures)" : "");
-    allGood = allGood && failures == 0;
+    seconds.push_back(failures ? -1.0 : total.count() / repetitions);
   }
   sim.stop();
+  return seconds;
+}
+
+// Each operation at the two timer slacks: its time, the ratio to its floor and
+// the time above the floor per exchange.
+bool RunAt(unsigned baud, int repetitions, std::chrono::nanoseconds defaultSlack) {
+  SetTimerSlack(defaultSlack);
+  const std::vector<double> coarse = MeasureAt(baud, repetitions);
+  SetTimerSlack(FineTimerSlack);
+  const std::vector<double> fine = MeasureAt(baud, repetitions);
+
+  std::printf("\n%u baud, %d runs each (simulator paced at %u baud)\n", baud, repetitions, baud);
+  std::printf("%-28s %9s | %-27s | %-27s\n", "", "", "timer slack (default)", "timer slack 1 ns");
+  std::printf("%-28s %9s | %9s %7s %9s | %9s %7s %9s\n", "operation", "floor ms", "ms", "ratio",
+              "over ms", "ms", "ratio", "over ms");
+  bool allGood = true;
+  const std::vector<Operation> operations = Operations();
+  for (size_t i = 0; i < operations.size(); ++i) {
+    const Operation& operation = operations[i];
+    const double floor = FloorSeconds(operation, baud);
+    const double exchanges = double(operation.exchanges.size());
+    std::printf("%-28s %9.1f", operation.name, floor * 1000);
+    for (double measured : {coarse[i], fine[i]}) {
+      if (measured < 0) {
+        std::printf(" | %-27s", "(failures)");
+      } else {
+        std::printf(" | %9.2f %7.3f %9.3f", measured * 1000, measured / floor,
+                    (measured - floor) / exchanges * 1000);
+      }
+      allGood = allGood && measured >= 0;
+    }
+    std::printf("\n");
+  }
   return allGood;
 }
 
@@ -135,7 +167,10 @@ bool RunAt(unsigned baud, int repetitions) {
 
 int main(int argc, char** argv) {
   const int repetitions = argc > 1 ? std::max(1, std::atoi(argv[1])) : 10;
+  const std::chrono::nanoseconds defaultSlack = TimerSlack();
+  std::printf("default timer slack %lld ns\n", static_cast<long long>(defaultSlack.count()));
   bool allGood = true;
-  for (unsigned baud : {9600u, 115200u}) allGood = RunAt(baud, repetitions) && allGood;
+  for (unsigned baud : {9600u, 115200u})
+    allGood = RunAt(baud, repetitions, defaultSlack) && allGood;
   return allGood ? 0 : 1;
 }

@@ -44,6 +44,7 @@ Calibration defaultOutputCalibration(bool current) {
 }
 
 AnalogInputValues analogInput(double fractionOfRange, uint16_t scaleCode, Calibration working) {
+  if (std::isnan(fractionOfRange)) return {};  // no stimulus at all: raw and scaled read 0
   const AnalogRange range = rangeOfScale(scaleCode);
   const double reading = range.low + fractionOfRange * (range.high - range.low);
   const Calibration converter = defaultInputCalibration(range.current);

@@ -42,6 +42,9 @@ struct AnalogInputValues {
   uint16_t scaled = 0;
 };
 
+// A fraction beyond 0..1 (an infinity too) drives the converter past the range:
+// the raw value stops at the ends of int16 and the scaled value at those of
+// uint16. A fraction that is not a number gives raw and scaled values of 0.
 AnalogInputValues analogInput(double fractionOfRange, uint16_t scaleCode, Calibration working);
 int16_t analogOutputRaw(uint16_t scaledValue, uint16_t scaleCode, Calibration working);
 

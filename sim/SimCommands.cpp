@@ -11,6 +11,12 @@
 namespace vynsim {
 namespace {
 
+// True when the conversion that began at text ended at the word's last
+// character: a NUL byte inside the word ends c_str() early, not the word.
+bool endsTheWord(const std::string& text, const char* end) {
+  return !text.empty() && end == text.c_str() + text.size();
+}
+
 // A whole number within [min, max]; base 0 accepts decimal and 0x hexadecimal.
 std::optional<long> number(const std::string& text, long min, long max, int base = 0) {
   if (text.empty()) return std::nullopt;
@@ -19,16 +25,16 @@ std::optional<long> number(const std::string& text, long min, long max, int base
   errno = 0;
   char* end = nullptr;
   const long value = std::strtol(digits.c_str(), &end, base);
-  if (errno != 0 || end == digits.c_str() || *end != '\0' || value < min || value > max)
-    return std::nullopt;
+  if (errno != 0 || !endsTheWord(digits, end) || value < min || value > max) return std::nullopt;
   return value;
 }
 
+// A fraction of a channel's range, 0 to 1 (no NaN, no infinity).
 std::optional<double> fraction(const std::string& text) {
   errno = 0;
   char* end = nullptr;
   const double value = std::strtod(text.c_str(), &end);
-  if (text.empty() || errno != 0 || *end != '\0') return std::nullopt;
+  if (errno != 0 || !endsTheWord(text, end) || !(value >= 0.0 && value <= 1.0)) return std::nullopt;
   return value;
 }
 

@@ -10,6 +10,7 @@
 
 #include "ModuleSimulator.h"
 #include "SimCommands.h"
+#include "comms/TimerSlack.h"
 
 namespace {
 
@@ -57,6 +58,7 @@ bool stdinCarriesCommands() {
 }  // namespace
 
 int main(int argc, char** argv) {
+  vyn::SetTimerSlack();  // the serving thread inherits it: answers go out on time
   const std::string name = argc > 0 ? argv[0] : "vyn708k-sim";
   const vynsim::ProgramOptions options = vynsim::parseProgramOptions({argv + 1, argv + argc});
   if (options.help) {

@@ -7,6 +7,7 @@
 #include <exception>
 #include <string>
 
+#include "comms/TimerSlack.h"
 #include "comms/VYN_Modbus.h"
 #include "module/RegisterMap.h"
 
@@ -47,6 +48,7 @@ int Usage() {
 }  // namespace
 
 int main(int argc, char** argv) {
+  vyn::SetTimerSlack();
   if (argc < 2 || argc > 3) return Usage();
   const int portIndex = PortIndexOf(argv[1]);
   const int slave = argc == 3 ? SlaveOf(argv[2]) : 100;

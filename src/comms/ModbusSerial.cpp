@@ -26,6 +26,10 @@ bool IsBitFunction(uint8_t functionCode) {
 
 bool IsReadFunction(uint8_t functionCode) { return functionCode >= 1 && functionCode <= 4; }
 
+bool IsWriteFunction(uint8_t functionCode) {
+  return functionCode == 5 || functionCode == 6 || functionCode == 15 || functionCode == 16;
+}
+
 // Data bytes that count items of a function code take on the wire.
 int DataBytesFor(uint8_t functionCode, uint16_t count) {
   return IsBitFunction(functionCode) ? (count + 7) / 8 : 2 * count;
@@ -201,19 +205,41 @@ TModbusMaster::Answer TModbusMaster::CheckAnswer(uint8_t slave, uint8_t function
   return Answer::Taken;
 }
 
-// Sends the request built in the request buffer and checks its answer. After
-// anything but a sound answer or a whole exception answer, an answer may still
-// be on its way: the line is left to settle before the next request.
+// The length of the frame that the answer held begins, as its own header tells
+// it (the function code, and a read answer's byte count); 0 when it tells none.
+int TModbusMaster::HeldFrameLength() const {
+  const uint8_t function = ResponseBuffer[2];
+  if (function >= 0x80) return ExceptionAnswerBytes;
+  if (IsReadFunction(function)) return ReadHeaderBytes + ResponseBuffer[3] + CrcBytes;
+  if (IsWriteFunction(function)) return WriteAnswerBytes;
+  return 0;
+}
+
+// Whether an answer that was not taken has ended: its read ended on 25 ms of
+// silence, and the whole frame that its header announces came (an answer with
+// a bad CRC, a wrong echo or byte count, of another slave or function code).
+// Otherwise more may be on its way: an answer coming late when nothing came,
+// the rest of an answer that paused, bytes still arriving when the read ended.
+bool TModbusMaster::AnswerHasEnded() const {
+  if (!Port.ReadEndedInSilence() || ResponseLength < ExceptionAnswerBytes) return false;
+  const int frameLength = HeldFrameLength();
+  return frameLength != 0 && ResponseLength >= frameLength;
+}
+
+// Sends the request built in the request buffer and checks its answer. When an
+// answer was not taken and may not have ended, the line is left to settle
+// before the next request; an answer that ended leaves a quiet line.
 bool TModbusMaster::Transact(uint8_t slave, uint8_t functionCode, int frameLength,
                              std::string& errorText) {
   Answer answer = Answer::Invalid;
+  ResponseLength = 0;  // so it stays when nothing arrives
   try {
     SendRequest();
     answer = CheckAnswer(slave, functionCode, frameLength, errorText);
   } catch (const std::exception& error) {
     errorText = error.what();
   }
-  if (answer == Answer::Invalid) Port.NoteLineUnsettled();
+  if (answer == Answer::Invalid && !AnswerHasEnded()) Port.NoteLineUnsettled();
   return answer == Answer::Taken;
 }
 

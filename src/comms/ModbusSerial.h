@@ -8,9 +8,12 @@
 // and when it matches the request (a write answer echoes the request's address
 // and value or count; a read answer carries the data bytes asked for).
 //
-// After a transaction that failed in any way but a whole exception answer, the
-// next request waits until the line has fallen quiet (TQJComm::SettleLine), so
-// that an answer coming late is not taken for the next request's answer.
+// After a transaction whose answer may still be on its way (nothing came, or
+// the answer was cut short or still coming when the read ended), the next
+// request waits until the line has fallen quiet (TQJComm::SettleLine), so that
+// a late answer or the rest of one is not taken for the next request's answer.
+// A whole answer that was refused leaves a quiet line: the next request goes
+// out at once.
 #include <array>
 #include <chrono>
 #include <cstdint>
@@ -110,6 +113,8 @@ class TModbusMaster {
   bool AnswerIsWhole(int frameLength) const;
   bool AnswerMatchesRequest(uint8_t functionCode, int frameLength) const;
   Answer CheckAnswer(uint8_t slave, uint8_t functionCode, int frameLength, std::string& errorText);
+  int HeldFrameLength() const;
+  bool AnswerHasEnded() const;
 
   TQJComm& Port;
 };

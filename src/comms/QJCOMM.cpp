@@ -173,6 +173,7 @@ bool TQJComm::Write(const uint8_t* frame, int count) {
 }
 
 bool TQJComm::Read(uint8_t* buffer, milliseconds longerBy) {
+  LastReadEndedInSilence = false;
   if (!IsOpen()) return false;
   uint8_t received[ReadRequestBytes];
   int count = 0;
@@ -191,6 +192,8 @@ bool TQJComm::Read(uint8_t* buffer, milliseconds longerBy) {
       break;
     }
   }
+  // A deadline before the end of the read is 25 ms after the last byte.
+  LastReadEndedInSilence = count > 0 && deadline < endOfRead && Clock::now() >= deadline;
   FlushInput(Handle);
   if (count == 0) return false;
   buffer[0] = static_cast<uint8_t>(count);

@@ -82,6 +82,10 @@ class TQJComm {
   // untouched, when nothing came. Discards whatever input is left afterwards.
   bool Read(uint8_t* buffer /* >= ReadBufferSize bytes */,
             std::chrono::milliseconds longerBy = std::chrono::milliseconds::zero());
+  // Whether the last Read ended 25 ms after its last byte: the line had fallen
+  // quiet. Not so when nothing came, or when the read ended at its time or its
+  // 255 bytes while bytes were still coming.
+  bool ReadEndedInSilence() const { return LastReadEndedInSilence; }
   bool IsOpen() const { return Handle >= 0; }
 
   // The time count bytes take on the line at the settings of the last Open
@@ -95,6 +99,8 @@ class TQJComm {
   // The mark outlives Close, so that it holds for the next port cycle.
   void NoteLineUnsettled();
   void SettleLine();
+  // True from NoteLineUnsettled until the next SettleLine.
+  bool LineUnsettled() const { return UnsettledSince.has_value(); }
 
  private:
   void Log(const std::string& message);
@@ -104,6 +110,7 @@ class TQJComm {
   std::unique_ptr<TCommsDebugger> Debugger;
   int Handle = -1;    // the open device; -1 while the port is closed
   LineSettings Line;  // as configured at the last Open
+  bool LastReadEndedInSilence = false;
   std::optional<std::chrono::steady_clock::time_point> UnsettledSince;
 };
 

@@ -136,6 +136,9 @@ struct AnswerCase {
   std::function<PeerReply(const Bytes& request)> reply;
   bool ok;
   const char* errorText;
+  // The next request first waits for the line to fall quiet: more of this
+  // answer, or all of it, may still come.
+  bool nextWaits = false;
 };
 
 void PrintTo(const AnswerCase& c, std::ostream* os) { *os << c.name; }
@@ -188,7 +191,7 @@ const AnswerCase ReadAnswerCases[] = {
      [](const Bytes& r) { return PeerReply{Corrupted(GoodAnswer(r, EightWords), 20)}; }, false,
      "Invalid or no response."},
     {"Truncated", [](const Bytes& r) { return PeerReply{Cut(GoodAnswer(r, EightWords), 2)}; },
-     false, "Invalid or no response."},
+     false, "Invalid or no response.", true},
     {"TrailingByte", [](const Bytes& r) { return PeerReply{Extended(GoodAnswer(r, EightWords))}; },
      false, "Invalid or no response."},
     {"ByteCountOfTwoRegisters",  // a whole frame with a good CRC, but too short for 8 registers
@@ -197,12 +200,19 @@ const AnswerCase ReadAnswerCases[] = {
      },
      false, "Invalid or no response."},
     {"OnlyTheSlaveAddress", [](const Bytes&) { return PeerReply{{0x64}}; }, false,
-     "Invalid or no response."},
+     "Invalid or no response.", true},
+    {"MoreThanOneReadTakes",  // the read ends at its 255 bytes, not on silence
+     [](const Bytes& r) {
+       Bytes answer = GoodAnswer(r, EightWords);
+       answer.resize(300, 0x55);
+       return PeerReply{answer};
+     },
+     false, "Invalid or no response.", true},
     {"PauseAfterTheFourthByte",
      [](const Bytes& r) {
        return PeerReply{GoodAnswer(r, EightWords), 0, 4, 150};
      },
-     false, "Invalid or no response."},
+     false, "Invalid or no response.", true},
 };
 
 class ReadAnswer : public testing::TestWithParam<AnswerCase> {};
@@ -218,9 +228,48 @@ TEST_P(ReadAnswer, GivesItsResultAndErrorTextAndFillsWordsOnlyOnSuccess) {
   if (GetParam().ok) std::copy(EightWords.begin(), EightWords.end(), expected.begin());
   EXPECT_EQ(words, expected);
   EXPECT_FALSE(port->IsOpen());
+  EXPECT_EQ(port->LineUnsettled(), GetParam().nextWaits);
 }
 
 INSTANTIATE_TEST_SUITE_P(Answers, ReadAnswer, testing::ValuesIn(ReadAnswerCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The request after a refused answer has its own answer taken whole, be the
+// refused one whole, cut by a pause whose rest comes later, or so late that
+// it arrives after the master gave up on it.
+const AnswerCase RefusedFirstCases[] = {
+    {"CorruptedCrc",
+     [](const Bytes& r) { return PeerReply{Corrupted(GoodAnswer(r, EightWords), 20)}; }, false,
+     "Invalid or no response."},
+    {"PauseAfterTheFourthByte",
+     [](const Bytes& r) {
+       return PeerReply{GoodAnswer(r, EightWords), 0, 4, 300};
+     },
+     false, "Invalid or no response."},
+    {"LateBeyondTheWait",
+     [](const Bytes& r) {
+       return PeerReply{GoodAnswer(r, std::vector<uint16_t>(8, 0xDEAD)), 2450 + 300};
+     },
+     false, "Socket READ Timeout."},
+};
+
+class AfterARefusedAnswer : public testing::TestWithParam<AnswerCase> {};
+
+TEST_P(AfterARefusedAnswer, TheNextRequestsOwnAnswerIsTaken) {
+  std::atomic<int> served = 0;  // counted by the peer's thread
+  ScriptedPeer peer([&served](const Bytes& r) {
+    return served++ == 0 ? GetParam().reply(r) : PeerReply{GoodAnswer(r, EightWords)};
+  });
+  auto port = PortOn(peer.devicePath());
+  std::vector<uint16_t> words(8, Untouched);
+  std::string errorText;
+  EXPECT_FALSE(PortReadHoldingRegisters(*port, 100, 101, errorText, words.data(), 8));
+  EXPECT_EQ(errorText, GetParam().errorText);
+  EXPECT_TRUE(PortReadHoldingRegisters(*port, 100, 101, errorText, words.data(), 8)) << errorText;
+  EXPECT_EQ(words, EightWords);
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, AfterARefusedAnswer, testing::ValuesIn(RefusedFirstCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 const AnswerCase WriteAnswerCases[] = {
@@ -229,7 +278,14 @@ const AnswerCase WriteAnswerCases[] = {
      "Invalid or no response."},
     {"ShortEcho",
      [](const Bytes& r) { return PeerReply{WithCrc(Bytes(r.begin(), r.begin() + 4))}; }, false,
-     "Invalid or no response."},
+     "Invalid or no response.", true},
+    {"EchoOfAnotherValue",
+     [](const Bytes& r) {
+       Bytes echo(r.begin(), r.begin() + 6);
+       echo[5] ^= 0x01;
+       return PeerReply{WithCrc(echo)};
+     },
+     false, "Invalid or no response."},
     {"Exception",
      [](const Bytes&) {
        return PeerReply{WithCrc({0x64, 0x86, 0x03})};
@@ -245,6 +301,7 @@ TEST_P(WriteAnswer, GivesItsResultAndErrorText) {
   std::string errorText = "stale";
   EXPECT_EQ(PortWriteRegister(*port, 100, 204, errorText, 0x0060), GetParam().ok);
   EXPECT_EQ(errorText, GetParam().errorText);
+  EXPECT_EQ(port->LineUnsettled(), GetParam().nextWaits);
 }
 
 INSTANTIATE_TEST_SUITE_P(Answers, WriteAnswer, testing::ValuesIn(WriteAnswerCases),
@@ -260,6 +317,7 @@ TEST(SilentModule, AnswersReadTimeoutAfterAboutTwoAndAHalfSeconds) {
   const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
   EXPECT_EQ(errorText, "Socket READ Timeout.");
   EXPECT_EQ(word, Untouched);
+  EXPECT_TRUE(port->LineUnsettled());  // its answer may yet come
   EXPECT_GT(elapsed.count(), 2.0);
   EXPECT_LT(elapsed.count(), 4.0);
 }

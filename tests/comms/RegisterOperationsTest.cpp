@@ -140,17 +140,18 @@ INSTANTIATE_TEST_SUITE_P(Save, SaveCommand, testing::ValuesIn(SaveCases),
 struct FaultCase {
   const char* name;
   vynsim::Fault fault;
+  bool nextWaits;  // for the line to fall quiet: more of the answer may come
 };
 
 void PrintTo(const FaultCase& c, std::ostream* os) { *os << c.name; }
 
 const FaultCase FaultCases[] = {
-    {"WrongSlave", vynsim::Fault::WrongSlave},
-    {"Exception", vynsim::Fault::Exception},
-    {"BadCrc", vynsim::Fault::BadCrc},
-    {"Truncated", vynsim::Fault::Truncated},
-    {"PauseInside", vynsim::Fault::PauseInside},
-    {"StalledLine", vynsim::Fault::StalledLine},  // the request never leaves: a silent line
+    {"WrongSlave", vynsim::Fault::WrongSlave, false},
+    {"Exception", vynsim::Fault::Exception, false},
+    {"BadCrc", vynsim::Fault::BadCrc, false},
+    {"Truncated", vynsim::Fault::Truncated, true},
+    {"PauseInside", vynsim::Fault::PauseInside, true},
+    {"StalledLine", vynsim::Fault::StalledLine, true},  // the request never leaves: a silent line
 };
 
 class FaultyModule : public RegisterOperations, public testing::WithParamInterface<FaultCase> {};
@@ -160,6 +161,7 @@ TEST_P(FaultyModule, ReadFailsAndLeavesTheWordsAndTheNextReadSucceeds) {
   uint16_t words[4] = {0xEEEE, 0xEEEE, 0xEEEE, 0xEEEE};
   EXPECT_FALSE(ReadInputRegisters(link, RegBoardIdentity, 4, words));
   for (uint16_t word : words) EXPECT_EQ(word, 0xEEEE);
+  EXPECT_EQ(link.CommPort->LineUnsettled(), GetParam().nextWaits);
   sim->setFault({});
   std::this_thread::sleep_for(std::chrono::milliseconds(300));  // the rest of a paused answer
   EXPECT_TRUE(ReadInputRegisters(link, RegBoardIdentity, 4, words));

@@ -1,4 +1,7 @@
 // Analog channels: the arithmetic, and the values a master reads.
+#include <cmath>
+#include <limits>
+
 #include "AnalogScaling.h"
 #include "SimCommands.h"
 #include "SimTestSupport.h"
@@ -28,6 +31,8 @@ TEST(AnalogScaling, RangeOfEachScaleCode) {
   }
 }
 
+constexpr double Infinity = std::numeric_limits<double>::infinity();
+
 struct InputCase {
   uint16_t scale;
   double fraction;
@@ -38,9 +43,17 @@ struct InputCase {
 TEST(AnalogScaling, InputWithDefaultCalibrationFollowsTheStimulus) {
   // raw = 2304 * V + 32 or 232 * mA + 32
   const InputCase cases[] = {
-      {0x1102, 0.0, 32, 0x4000},   {0x1102, 0.5, 11552, 0x8000}, {0x1102, 1.0, 23072, 0xC000},
-      {0x1103, 0.0, 2336, 0x4000}, {0x0203, 0.0, 960, 0x4000},   {0x0203, 1.0, 4672, 0xC000},
+      {0x1102, 0.0, 32, 0x4000},
+      {0x1102, 0.5, 11552, 0x8000},
+      {0x1102, 1.0, 23072, 0xC000},
+      {0x1103, 0.0, 2336, 0x4000},
+      {0x0203, 0.0, 960, 0x4000},
+      {0x0203, 1.0, 4672, 0xC000},
       {0x1102, 2.0, 32767, 62940},  // beyond the converter: raw clamps, scaled follows the raw
+      {0x1102, Infinity, 32767, 62940},
+      {0x0203, 1e308, 32767, 0xFFFF},  // the reading itself overflows to an infinity
+      {0x1102, -Infinity, -32768, 0},
+      {0x1102, std::nan(""), 0, 0},  // no stimulus: nothing reaches the converter
   };
   for (const InputCase& c : cases) {
     const AnalogRange r = rangeOfScale(c.scale);

@@ -7,11 +7,13 @@
 #include <csignal>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "SimTestSupport.h"
+#include "comms/TimerSlack.h"
 #include "module/RegisterMap.h"
 
 namespace vynsim::test {
@@ -132,6 +134,18 @@ struct SimulatorProgram {
   }
 };
 
+// The timer slack of each thread of a process, in nanoseconds.
+std::vector<long> TimerSlacksOf(pid_t pid) {
+  std::vector<long> slacks;
+  for (const auto& task : fs::directory_iterator("/proc/" + std::to_string(pid) + "/task")) {
+    std::ifstream file("/proc/" + task.path().filename().string() + "/timerslack_ns");
+    long slack = -1;
+    file >> slack;
+    slacks.push_back(slack);
+  }
+  return slacks;
+}
+
 uint16_t TypeWordAt(const std::string& link, int slave = 100) {
   Master m = connectMaster(link, slave);
   uint16_t v = 0;
@@ -146,6 +160,17 @@ TEST(SimulatorProgram, ServesTakesCommandsAndEndsWithStdin) {
   const std::string link = dir.File("module");
   SimulatorProgram program({"--type", "0101", "--address", "17", "--link", link}, false);
   EXPECT_EQ(program.ReadLine(), link + "\n");
+  // Its threads, the one that serves the line included, wake on time.
+  const std::vector<long> slacks = TimerSlacksOf(program.pid);
+  EXPECT_GE(slacks.size(), 2u);
+  for (long slack : slacks) EXPECT_EQ(slack, vyn::FineTimerSlack.count());
+
+  // A NUL byte inside a word makes it no word of digits: the type word stays.
+  const std::string refused("type 0201\0zz\n", 13);
+  ASSERT_EQ(write(program.input, refused.data(), refused.size()),
+            static_cast<ssize_t>(refused.size()));
+  EXPECT_EQ(program.ReadLine(), "error: bad module-type word: 0201");  // up to the NUL
+  EXPECT_EQ(TypeWordAt(link, 17), 0x0101);
 
   const std::string command = "type 0401\n";
   ASSERT_EQ(write(program.input, command.data(), command.size()),

@@ -1,6 +1,8 @@
 // The program's arguments and stdin commands.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "SimCommands.h"
 
 namespace vynsim {
@@ -60,21 +62,61 @@ TEST(SimCommands, OtherCommands) {
   EXPECT_EQ(l.line, (LineSettings{14400, 2, 2}));
 }
 
+void ExpectRejected(const std::string& line) {
+  const SimCommand cmd = parseCommand(line);
+  EXPECT_EQ(cmd.kind, Kind::Invalid) << testing::PrintToString(line);
+  EXPECT_FALSE(cmd.error.empty()) << testing::PrintToString(line);
+}
+
 TEST(SimCommands, BadCommandsAreRejected) {
-  const auto expectRejected = [](const char* line) {
-    const SimCommand cmd = parseCommand(line);
-    EXPECT_EQ(cmd.kind, Kind::Invalid) << line;
-    EXPECT_FALSE(cmd.error.empty()) << line;
-  };
   for (const char* line :
        {"", "fault", "fault sleepy", "fault silent 3", "fault exception x", "fault late -1",
         "type 10000", "type", "address 0", "address 248", "stimulus 9 0.5", "stimulus 1 half",
         "input 0 1", "discrete 1 2", "quit now", "reset now"}) {
-    expectRejected(line);
+    ExpectRejected(line);
   }
   for (const char* line : {"line 9600 none", "line 9601 none 1", "line 9600 mark 1",
                            "line 9600 none 3", "line fast none 1"}) {
-    expectRejected(line);
+    ExpectRejected(line);
+  }
+}
+
+// Arguments that a number conversion would take in part or out of range: a
+// fraction that is no number or lies outside 0..1, and words with a NUL byte
+// inside, whose digits end before the word does.
+TEST(SimCommands, BadArgumentsAreRefusedWithTheCommandsError) {
+  using namespace std::string_literals;
+  struct Case {
+    std::string line;
+    std::string error;
+  };
+  const char* const stimulusUsage = "usage: stimulus CH|all FRACTION";
+  const Case cases[] = {
+      {"stimulus 3 nan", stimulusUsage},
+      {"stimulus 3 -nan", stimulusUsage},
+      {"stimulus 3 inf", stimulusUsage},
+      {"stimulus all -infinity", stimulusUsage},
+      {"stimulus 3 -0.5", stimulusUsage},
+      {"stimulus 3 1.0000001", stimulusUsage},
+      {"stimulus 3 1e308", stimulusUsage},
+      {"stimulus 3 1e999", stimulusUsage},
+      {"stimulus 3 0.5\0zz"s, stimulusUsage},
+      {"stimulus 3\0 0.5"s, stimulusUsage},
+      {"type 0201\0zz"s, "bad module-type word: 0201\0zz"s},
+      {"type $0201\0"s, "bad module-type word: $0201\0"s},
+      {"address 7\0x"s, "bad address: 7\0x"s},
+      {"fault late 250\0x"s, "bad value: 250\0x"s},
+      {"holding 204\0x 5"s, "bad number or value"},
+      {"input 1 5\0"s, "bad number or value"},
+      {"line 9600\0 none 1"s, "usage: line BAUD none|odd|even 1|2"},
+  };
+  for (const Case& c : cases) {
+    const SimCommand cmd = parseCommand(c.line);
+    EXPECT_EQ(cmd.kind, Kind::Invalid) << testing::PrintToString(c.line);
+    EXPECT_EQ(cmd.error, c.error) << testing::PrintToString(c.line);
+  }
+  for (const char* line : {"stimulus 3 0", "stimulus 3 1", "stimulus all 1.0"}) {
+    EXPECT_EQ(parseCommand(line).kind, Kind::Stimulus) << line;
   }
 }
 

@@ -7,9 +7,11 @@
 #include "app/common/UnitVYN_General.h"
 #include "app/window/FormVYNConfigure.h"
 #include "comms/QJCOMM.h"
+#include "comms/TimerSlack.h"
 #include "results/VYN_Database.h"
 
 int main(int argc, char* argv[]) {
+  vyn::SetTimerSlack();  // before any thread starts, so that every thread has it
   QApplication application(argc, argv);
   vyn::InitDpiScale();
   vyn::InstallMessageBoxHandler();
