@@ -82,12 +82,5 @@ TEST(SheetTable, EachSetIsFilledWithoutGapsAndSizedFromTheTable) {
   }
 }
 
-TEST(SheetTable, ModuleSetupsFollowTheModuleKinds) {
-  for (int kind = 0; kind < ModuleKindCount; ++kind) {
-    EXPECT_EQ(ModuleSetups[kind].typeWord, ModuleTypeWords[kind]);
-    EXPECT_NE(ModuleSetups[kind].setup, nullptr);
-  }
-}
-
 }  // namespace
 }  // namespace vyn

@@ -16,7 +16,6 @@ int main(int argc, char* argv[]) {
   vyn::InitDpiScale();
   vyn::InstallMessageBoxHandler();
   vyn::SetMessageBeepHook([] { QApplication::beep(); });
-  QGuiApplication::setApplicationDisplayName(QStringLiteral("cfg_708K_V1.09"));
 
   // argv[0] as started: a link keeps its own name.
   const std::string programFileName =

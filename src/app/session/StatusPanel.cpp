@@ -127,14 +127,14 @@ bool ShowModuleIdentity(ModuleSession& session, TStatusPanel& panel) {
 
 bool ShowModuleIdentity(ModuleSession& session, TStatusPanel& panel, bool& readsAnswered) {
   readsAnswered = false;
-  switch (session.ModuleTypeCode) {
-    case ModuleTypeDIO:
+  switch (ModuleKindOf(session.ModuleTypeCode)) {
+    case KindDIO:
       readsAnswered = ShowDIOIdentity(session, panel);
       return true;
-    case ModuleTypeAIN:
+    case KindAIN:
       readsAnswered = ShowAINIdentity(session, panel);
       return true;
-    case ModuleTypeAOT:
+    case KindAOT:
       readsAnswered = ShowAOTIdentity(session, panel);
       return true;
     default:

@@ -25,7 +25,6 @@
 #include "app/common/UnitVYN_General.h"
 #include "app/common/Version.h"
 #include "app/session/ModuleTypeCheck.h"
-#include "app/session/SheetContext.h"
 #include "app/session/SheetSets.h"
 #include "app/window/ModuleConnection.h"
 #include "app/window/ProgramWindows.h"
@@ -121,16 +120,12 @@ void TForm_VYNConfigure::FormCreate(const std::string& programFileName,
   Session.ModuleTypeCode = NoModuleType;
   // The status panel's texts start blank whatever the design says; the rooms find
   // their controls and set their starting values.
-  for (QLabel* label :
-       {StatusPanel.ModelNameLabel, StatusPanel.VYNTypeLabel, StatusPanel.VYNHWLabel})
-    label->clear();
-  for (QLabel* label : StatusPanel.StatusChannelLabels) label->clear();
-  context_.reset(
-      new TSheetContext{Session, Settings, StatusPanel, *sheetSets_, *ModbusTimer, results});
-  windows_ = std::make_unique<TProgramWindows>(*context_);
-  rooms_ = std::make_unique<TSheetRooms>(*PageControl_VYN, *context_, *windows_);
-  windows_->AttachResultsGrids(rooms_->Results.AINResults.ResultsGrid,
-                               rooms_->Results.AOTResults.ResultsGrid);
+  ClearStatusPanel(StatusPanel);
+  windows_ = std::make_unique<TProgramWindows>(*PageControl_VYN, Session, *ModbusTimer);
+  rooms_ = std::make_unique<TSheetRooms>(*PageControl_VYN, Session, StatusPanel, Settings, results,
+                                         *windows_);
+  connection_.reset(
+      new TConnectionContext{Session, StatusPanel, *sheetSets_, *ModbusTimer, results});
 }
 
 void TForm_VYNConfigure::SetTitle(const char* title) {
@@ -234,12 +229,12 @@ void TForm_VYNConfigure::ConnectEvents() {
           [this] { RunSheetShowRoutine(*rooms_, PageControl_VYN->currentIndex()); });
 }
 
-void TForm_VYNConfigure::ConnectButtClick() { ConnectToModule(*context_, *rooms_); }
+void TForm_VYNConfigure::ConnectButtClick() { ConnectToModule(*connection_, *rooms_); }
 
 void TForm_VYNConfigure::UpdateStatusButClick() { RefreshStatusPanel(Session, StatusPanel); }
 
 void TForm_VYNConfigure::ModbusTimerTimer() {
-  PollActivePage(*context_, *rooms_, PageControl_VYN->currentIndex());
+  PollActivePage(*connection_, *rooms_, PageControl_VYN->currentIndex());
 }
 
 void TForm_VYNConfigure::Dec1Click() { SelectDisplay(false); }

@@ -21,8 +21,8 @@ namespace vyn {
 
 class TDataModule_Results;
 class TSheetSets;
+struct TConnectionContext;
 struct TProgramWindows;
-struct TSheetContext;
 struct TSheetRooms;
 
 class TForm_VYNConfigure : public QMainWindow {
@@ -90,7 +90,7 @@ class TForm_VYNConfigure : public QMainWindow {
 
   QWidget* statusColumn_ = nullptr;
   std::unique_ptr<TSheetSets> sheetSets_;
-  std::unique_ptr<TSheetContext> context_;
+  std::unique_ptr<TConnectionContext> connection_;
   std::unique_ptr<TProgramWindows> windows_;
   std::unique_ptr<TSheetRooms> rooms_;
 };

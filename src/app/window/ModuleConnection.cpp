@@ -4,10 +4,14 @@
 #include <QTimer>
 
 #include "app/common/BusyCursor.h"
+#include "app/session/ModuleSession.h"
 #include "app/session/ModuleTypeCheck.h"
-#include "app/session/SheetContext.h"
+#include "app/session/SheetSets.h"
+#include "app/session/StatusPanel.h"
+#include "app/window/ModuleSetups.h"
 #include "app/window/SheetRooms.h"
 #include "app/window/SheetTable.h"
+#include "comms/VYN_Modbus.h"
 #include "module/Encodings.h"
 #include "module/Messages.h"
 #include "module/WholeNumber.h"
@@ -16,12 +20,12 @@
 namespace vyn {
 namespace {
 
-void StartPollTimer(TSheetContext& context, const TConnectSheet& connect) {
+void StartPollTimer(TConnectionContext& context, const TConnectSheet& connect) {
   context.ModbusTimer.setInterval(PollIntervalMs(ParseWholeNumber(connect.BaudRateText())));
   context.ModbusTimer.start();
 }
 
-void ProbeResultsDatabaseAtConnect(TSheetContext& context) {
+void ProbeResultsDatabaseAtConnect(TConnectionContext& context) {
   if (!context.Results.ProbeResultsDatabase() && context.Session.ProductionTest) {
     ShowMessage(
         "Unable to connect to test reports database\r\n"
@@ -31,7 +35,7 @@ void ProbeResultsDatabaseAtConnect(TSheetContext& context) {
 
 }  // namespace
 
-void ConnectToModule(TSheetContext& context, TSheetRooms& rooms) {
+void ConnectToModule(TConnectionContext& context, TSheetRooms& rooms) {
   BusyCursor busy;
   ModuleSession& session = context.Session;
   session.Link.CommPort = rooms.Connect.NewPort();
@@ -45,7 +49,7 @@ void ConnectToModule(TSheetContext& context, TSheetRooms& rooms) {
     ShowMessage("Error connecting to 708K! Check slave address and Modbus connection. ");
     return;
   }
-  ShowModuleSheets(rooms, session.ModuleTypeCode);
+  ShowModuleSheets(rooms, context.SheetSets, session.ModuleTypeCode);
   RefreshStatusPanel(session, context.Panel);
   context.Panel.UpdateStatusBut->setVisible(true);
   rooms.Comms.ReadCommsSettings();
@@ -53,13 +57,7 @@ void ConnectToModule(TSheetContext& context, TSheetRooms& rooms) {
   ProbeResultsDatabaseAtConnect(context);
 }
 
-void ShowModuleSheets(TSheetRooms& rooms, uint16_t code) {
-  for (const ModuleSetup& setup : ModuleSetups) {
-    if (setup.typeWord == code) setup.setup(rooms);
-  }
-}
-
-void PollActivePage(TSheetContext& context, TSheetRooms& rooms, int page) {
+void PollActivePage(TConnectionContext& context, TSheetRooms& rooms, int page) {
   context.Session.Link.SlaveAddress = rooms.Connect.SlaveAddress();
   try {
     SheetRoutine poll = PollRoutine(page);

@@ -1,23 +1,32 @@
 #include "app/window/ProgramWindows.h"
 
+#include <QTabWidget>
+#include <QTableWidget>
+
+#include "app/common/ControlLookup.h"
 #include "app/common/UnitVYN_General.h"
-#include "app/session/SheetContext.h"
+#include "app/session/ModuleSession.h"
+#include "app/sheets/results/ResultsSheets.h"
+#include "app/window/SheetTable.h"
 
 namespace vyn {
+namespace {
 
-TProgramWindows::TProgramWindows(TSheetContext& context)
-    : Context(context),
-      Form_VYNPulsedOut(context.Session),
-      TestAINsForm(context),
-      TestAOTsForm(context) {
-  ScaleFormForDpi(&TestAINsForm);
-  ScaleFormForDpi(&TestAOTsForm);
+// The analog test results grid of a results sheet, which its test window fills.
+QTableWidget& ResultsGridOf(QTabWidget& pages, SheetPage page, const ResultsSheetDesign& design) {
+  return *FindControl<QTableWidget>(pages.widget(page), design.resultsGrid);
 }
 
-void TProgramWindows::AttachResultsGrids(QTableWidget* ainResultsGrid,
-                                         QTableWidget* aotResultsGrid) {
-  TestAINsForm.MainResultsGrid = ainResultsGrid;
-  TestAOTsForm.MainResultsGrid = aotResultsGrid;
+}  // namespace
+
+TProgramWindows::TProgramWindows(QTabWidget& pages, ModuleSession& session, QTimer& modbusTimer)
+    : Form_VYNPulsedOut(session),
+      TestAINsForm(session.Link, modbusTimer,
+                   ResultsGridOf(pages, PageAINResults, names::AINResultsSheet)),
+      TestAOTsForm(session.Link, modbusTimer,
+                   ResultsGridOf(pages, PageAOTResults, names::AOTResultsSheet)) {
+  ScaleFormForDpi(&TestAINsForm);
+  ScaleFormForDpi(&TestAOTsForm);
 }
 
 }  // namespace vyn

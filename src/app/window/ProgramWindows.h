@@ -7,17 +7,17 @@
 #include "app/windows/test_analogs/TestAINsUnit.h"
 #include "app/windows/test_analogs/TestAOTsUnit.h"
 
+class QTabWidget;
+class QTimer;
+
 namespace vyn {
 
-struct TSheetContext;
+struct ModuleSession;
 
 struct TProgramWindows {
-  explicit TProgramWindows(TSheetContext& context);
-
-  // The main window's results grids, into which the test windows copy their tests.
-  void AttachResultsGrids(QTableWidget* ainResultsGrid, QTableWidget* aotResultsGrid);
-
-  TSheetContext& Context;  // what the windows work with, as the sheets do
+  // The test windows copy their tests into the results grids of the sheets of `pages`
+  // and take turns with `modbusTimer`, the main window's poll timer.
+  TProgramWindows(QTabWidget& pages, ModuleSession& session, QTimer& modbusTimer);
 
   TForm_VYNPulsedOut Form_VYNPulsedOut;  // "Edit Targets"
   TTestAINsForm TestAINsForm;            // "Test Analogs" of the analog input module

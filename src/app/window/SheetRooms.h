@@ -1,7 +1,8 @@
 #pragma once
 // The rooms of the main window's sheets, made once the sheets are built: each finds
-// its controls on its own sheets, wires them and carries the sheets' routines. The
-// members are made in the order they stand, so a room may use the rooms above it.
+// its controls on its own sheets, wires them and carries the sheets' routines. Each is
+// handed just what it works with. The members are made in the order they stand, so a
+// room may use the rooms above it.
 #include "app/sheets/analog_check/AnalogCheckSheets.h"
 #include "app/sheets/calibration/CalibrationSheets.h"
 #include "app/sheets/comms/CommsSheet.h"
@@ -16,11 +17,15 @@ class QTabWidget;
 
 namespace vyn {
 
+class TDataModule_Results;
+struct ModuleSession;
+struct ModuleSettings;
 struct TProgramWindows;
-struct TSheetContext;
+struct TStatusPanel;
 
 struct TSheetRooms {
-  TSheetRooms(QTabWidget& pages, TSheetContext& context, TProgramWindows& windows);
+  TSheetRooms(QTabWidget& pages, ModuleSession& session, TStatusPanel& panel,
+              ModuleSettings& settings, TDataModule_Results& dataModule, TProgramWindows& windows);
 
   TConnectSheet Connect;
   TCommsSheet Comms;

@@ -55,12 +55,6 @@ const std::array<SheetRow, SheetPageCount> SheetTable = {{
   {PageAOTResults, "AOTResultsSheet", "AOT Results", BuildAOTResultsSheet, {No, No, 5}, true,
    nullptr, nullptr},
 }};
-
-const std::array<ModuleSetup, ModuleKindCount> ModuleSetups = {{
-  {ModuleTypeDIO, [](TSheetRooms& r) { r.DIOCheck.SetupDIOModule(); }},
-  {ModuleTypeAIN, [](TSheetRooms& r) { r.AnalogCheck.SetupAINModule(); }},
-  {ModuleTypeAOT, [](TSheetRooms& r) { r.AnalogCheck.SetupAOTModule(); }},
-}};
 // clang-format on
 
 void RunSheetShowRoutine(TSheetRooms& rooms, int page) {

@@ -54,13 +54,6 @@ struct SheetRow {
 
 extern const std::array<SheetRow, SheetPageCount> SheetTable;
 
-// The set-up that a connect runs for the module-type word of each kind.
-struct ModuleSetup {
-  uint16_t typeWord;
-  SheetRoutine setup;
-};
-extern const std::array<ModuleSetup, ModuleKindCount> ModuleSetups;
-
 // The routine a sheet runs when it comes to the front (none for most sheets).
 void RunSheetShowRoutine(TSheetRooms& rooms, int page);
 // The poll routine of a page; nullptr for a page that a tick leaves alone.

@@ -4,17 +4,14 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTableWidget>
 
 #include "app/common/EventHandlers.h"
 #include "app/common/ValueRows.h"
-#include "app/session/SheetContext.h"
-#include "app/sheets/config/ConfigSheets.h"
+#include "app/session/ModuleSession.h"
 #include "app/sheets/pulse/PulseSheets.h"
-#include "app/sheets/results/ResultsSheets.h"
 #include "app/widgets/CheckSheetDigitalIO.h"
-#include "app/widgets/ResultsGridCells.h"
 #include "app/widgets/SheetWidgets.h"
+#include "comms/VYN_Modbus.h"
 
 namespace vyn {
 namespace names {
@@ -52,18 +49,15 @@ const DigitalIONames AOTCheckDigitalIO{
 }  // namespace names
 
 TAnalogCheckSheets::TAnalogCheckSheets(QWidget* ainCheckSheet, QWidget* aotCheckSheet,
-                                       TSheetContext& context, TConfigSheets& config,
-                                       TPulseSheets& pulse, TResultsSheets& results)
+                                       ModuleSession& session, TPulseSheets& pulse)
     : AINDigitalIO(ainCheckSheet, names::AINCheckDigitalIO),
       AINScaledTexts(FindControls<QLabel>(ainCheckSheet, names::AINScaledTexts)),
       AOTDigitalIO(aotCheckSheet, names::AOTCheckDigitalIO),
       AOTScaledEdits(FindControls<QLineEdit>(aotCheckSheet, names::AOTScaledEdits)),
       AOTCheckCopyButton(FindControl<QPushButton>(aotCheckSheet, "AOTCheckCopyButton")),
       AOTCheckCopyFrom(FindControl<QLineEdit>(aotCheckSheet, "AOTCheckCopyFrom")),
-      context_(context),
-      config_(config),
-      pulse_(pulse),
-      results_(results) {
+      session_(session),
+      pulse_(pulse) {
   OnEvent(AINDigitalIO.EditBox, &QCheckBox::toggled, [this] { AINCheck_DOUTEditCheckBoxClick(); });
   OnEvent(AOTDigitalIO.EditBox, &QCheckBox::toggled, [this] { AOTCheck_DOUTEditCheckBoxClick(); });
   OnEvent(AINDigitalIO.SendButton, &QPushButton::clicked, [this] { Button3Click(); });
@@ -81,37 +75,13 @@ void TAnalogCheckSheets::Button3Click() { SendAINDigitalOutputs(); }
 void TAnalogCheckSheets::Button4Click() { SendAOTDigitalOutputs(); }
 void TAnalogCheckSheets::AOTCheckCopyButtonClick() { CopyAOTScaledValueToAll(); }
 
-void WriteAINResultsHeaderColumn(QTableWidget* grid) {
-  QStringList captions{QStringLiteral("Type"), QStringLiteral("Stimulus")};
-  captions << sheets::ChannelCaptions("AIN", AnalogChannels);
-  for (int row = 0; row < captions.size(); ++row)
-    ResultsGridCell(grid, row, 0)->setText(captions[row]);
-}
-
-void TAnalogCheckSheets::SetupAINModule() {
-  results_.SetTodaysDate(KindAIN);
-  context_.SheetSets.ShowOnlySheetSet(KindAIN);
-  config_.UncheckOtherAINDipTickBoxes(nullptr);
-  config_.ReadAnalogConfiguration(ModuleTypeAIN);
-  pulse_.ReadPulseOutUpdateTimes();
-  WriteAINResultsHeaderColumn(results_.AINResults.ResultsGrid);
-}
-
-void TAnalogCheckSheets::SetupAOTModule() {
-  results_.SetTodaysDate(KindAOT);
-  context_.SheetSets.ShowOnlySheetSet(KindAOT);
-  config_.UncheckOtherAOTDipTickBoxes(nullptr);
-  config_.ReadAnalogConfiguration(ModuleTypeAOT);
-  pulse_.ReadPulseOutUpdateTimes();
-}
-
 void TAnalogCheckSheets::PollAINCheckSheet() {
-  ModuleLink& link = context_.Session.Link;
+  ModuleLink& link = session_.Link;
   ShowDigitalInputs(link, AINDigitalIO);
   ShowDigitalOutputsUnlessEditing(link, AINDigitalIO);
   uint16_t scaled[AnalogChannels] = {};
   ReadInputRegisters(link, RegScaledInputs, AnalogChannels, scaled);
-  ShowWordValues(AINScaledTexts, scaled, AnalogChannels, context_.Session.DisplayHex);
+  ShowWordValues(AINScaledTexts, scaled, AnalogChannels, session_.DisplayHex);
   pulse_.ShowPulseOutCounts(AINDigitalIO.PulseOutCountTexts);
   pulse_.ShowPulseOutTargets(AINDigitalIO.PulseOutTargetTexts);
 }
@@ -119,7 +89,7 @@ void TAnalogCheckSheets::PollAINCheckSheet() {
 // The outputs follow the edits on every tick, changed or not; an empty or unreadable
 // edit drives its output to 0, and a value takes its low 16 bits.
 void TAnalogCheckSheets::PollAOTCheckSheet() {
-  ModuleLink& link = context_.Session.Link;
+  ModuleLink& link = session_.Link;
   ShowDigitalInputs(link, AOTDigitalIO);
   ShowDigitalOutputsUnlessEditing(link, AOTDigitalIO);
   int32_t values[AnalogChannels] = {};
@@ -132,11 +102,11 @@ void TAnalogCheckSheets::PollAOTCheckSheet() {
 }
 
 void TAnalogCheckSheets::RefreshAINCheckSheet() {
-  ShowPulseOutTargetsAgain(AINDigitalIO, context_.Session.DisplayHex);
+  ShowPulseOutTargetsAgain(AINDigitalIO, session_.DisplayHex);
 }
 
 void TAnalogCheckSheets::RefreshAOTCheckSheet() {
-  const bool hex = context_.Session.DisplayHex;
+  const bool hex = session_.DisplayHex;
   int32_t values[AnalogChannels] = {};
   ParseIntegerValues(AOTScaledEdits, values, AnalogChannels);
   ShowIntegerValues(AOTScaledEdits, values, AnalogChannels, hex);
@@ -144,11 +114,11 @@ void TAnalogCheckSheets::RefreshAOTCheckSheet() {
 }
 
 void TAnalogCheckSheets::SendAINDigitalOutputs() {
-  SendDigitalOutputs(context_.Session.Link, AINDigitalIO);
+  SendDigitalOutputs(session_.Link, AINDigitalIO);
 }
 
 void TAnalogCheckSheets::SendAOTDigitalOutputs() {
-  SendDigitalOutputs(context_.Session.Link, AOTDigitalIO);
+  SendDigitalOutputs(session_.Link, AOTDigitalIO);
 }
 
 void TAnalogCheckSheets::CopyAOTScaledValueToAll() {

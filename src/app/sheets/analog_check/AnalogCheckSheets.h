@@ -1,24 +1,16 @@
 #pragma once
 // "AIN Check" and "AOT Check": the live values of the analog modules, their digital
-// inputs and outputs and pulse-output counts and targets; and the set-up of an analog
-// module after a connect.
+// inputs and outputs and pulse-output counts and targets.
 #include "app/common/ControlLookup.h"
 #include "app/widgets/CheckSheetParts.h"
 
 class QLineEdit;
 class QPushButton;
-class QTableWidget;
 
 namespace vyn {
 
-struct TSheetContext;
-class TConfigSheets;
+struct ModuleSession;
 class TPulseSheets;
-class TResultsSheets;
-
-// The header column of the analog input results grid: "Type", "Stimulus", "AIN1" to
-// "AIN8" in rows 0 to 9; the last row and every other cell are left as they are.
-void WriteAINResultsHeaderColumn(QTableWidget* grid);
 
 namespace names {
 extern const DigitalIONames AINCheckDigitalIO;
@@ -32,15 +24,8 @@ void BuildAOTCheckSheet(QWidget* sheet);
 
 class TAnalogCheckSheets {
  public:
-  TAnalogCheckSheets(QWidget* ainCheckSheet, QWidget* aotCheckSheet, TSheetContext& context,
-                     TConfigSheets& config, TPulseSheets& pulse, TResultsSheets& results);
-
-  // After a connect to an analog module, in this order: today's date on its results
-  // sheet, its sheet set in place of the others, its DIP boxes unticked, its
-  // configuration, scales and calibration read, the pulse-output update times read;
-  // on an input module then the header column of the analog results grid.
-  void SetupAINModule();
-  void SetupAOTModule();
+  TAnalogCheckSheets(QWidget* ainCheckSheet, QWidget* aotCheckSheet, ModuleSession& session,
+                     TPulseSheets& pulse);
 
   // A tick: digital inputs, the coils unless "Edit" is ticked, the scaled inputs (AIN)
   // or the outputs written from their edits (AOT), then the pulse-output counts and
@@ -78,10 +63,8 @@ class TAnalogCheckSheets {
   QLineEdit* AOTCheckCopyFrom;
 
  private:
-  TSheetContext& context_;
-  TConfigSheets& config_;
+  ModuleSession& session_;
   TPulseSheets& pulse_;
-  TResultsSheets& results_;
 };
 
 }  // namespace vyn

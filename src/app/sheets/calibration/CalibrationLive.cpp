@@ -8,8 +8,10 @@
 #include <array>
 
 #include "app/common/ValueRows.h"
-#include "app/session/SheetContext.h"
+#include "app/session/ModuleSession.h"
+#include "app/session/StatusPanel.h"
 #include "app/sheets/calibration/CalibrationSheets.h"
+#include "comms/VYN_Modbus.h"
 #include "module/CalibrationEntries.h"
 
 namespace vyn {
@@ -29,10 +31,10 @@ void ReshowRow(const EditArray& edits, CalibrationEntry kind, bool hex) {
 
 void TCalibrationSheets::PollLiveRaw(CalibrationControls& sheet, uint16_t firstRegister) {
   std::array<uint16_t, AnalogChannels> words{};
-  ReadInputRegisters(context_.Session.Link, firstRegister, AnalogChannels, words.data());
+  ReadInputRegisters(session_.Link, firstRegister, AnalogChannels, words.data());
   std::array<int16_t, AnalogChannels> raw{};
   for (int i = 0; i < AnalogChannels; ++i) raw[i] = static_cast<int16_t>(words[i]);
-  ShowSmallIntValues(sheet.LiveRawTexts, raw.data(), AnalogChannels, context_.Session.DisplayHex);
+  ShowSmallIntValues(sheet.LiveRawTexts, raw.data(), AnalogChannels, session_.DisplayHex);
 }
 
 void TCalibrationSheets::PollAINCalSheet() { PollLiveRaw(AINCal, RegRawInputs); }
@@ -42,14 +44,14 @@ void TCalibrationSheets::PollAOTCalSheet() {
   int32_t level = 0;
   ParseIntegerValues(EditArray{AOTCalAllEdit}, &level, 1);
   const TWordArrayDynamic words(AnalogChannels, static_cast<uint16_t>(level & 0xFFFF));
-  WriteRegisters(context_.Session.Link, RegScaledOutputs, AnalogChannels, words);
+  WriteRegisters(session_.Link, RegScaledOutputs, AnalogChannels, words);
 }
 
 // An entry that is no whole number, or lies outside its 16-bit range, keeps its text:
 // showing the sheet again never turns an entry that "Save to module" refuses into one
 // it accepts.
 void TCalibrationSheets::ReshowEntries(CalibrationControls& sheet) {
-  const bool hex = context_.Session.DisplayHex;
+  const bool hex = session_.DisplayHex;
   ReshowRow(sheet.RawLowEdits, CalibrationEntry::RawValue, hex);
   ReshowRow(sheet.RawHighEdits, CalibrationEntry::RawValue, hex);
   ReshowRow(sheet.SpanEdits, CalibrationEntry::Span, hex);
@@ -59,19 +61,19 @@ void TCalibrationSheets::ReshowEntries(CalibrationControls& sheet) {
 void TCalibrationSheets::RefreshAINCalSheet() {
   ReshowEntries(AINCal);
   AINCal.ConvertButton->setEnabled(
-      FullScaleConversionAvailable(ControlTexts(context_.Panel.StatusChannelLabels)));
+      FullScaleConversionAvailable(ControlTexts(panel_.StatusChannelLabels)));
 }
 
 void TCalibrationSheets::RefreshAOTCalSheet() {
   ReshowEntries(AOTCal);
   int32_t level = 0;
   ParseIntegerValues(EditArray{AOTCalAllEdit}, &level, 1);
-  ShowIntegerValues(EditArray{AOTCalAllEdit}, &level, 1, context_.Session.DisplayHex);
+  ShowIntegerValues(EditArray{AOTCalAllEdit}, &level, 1, session_.DisplayHex);
 }
 
 void TCalibrationSheets::SetAOTCalOutputLevel() {
   const int32_t level = AOTCalLowButton->isChecked() ? OutputRangeLow : OutputRangeHigh;
-  ShowIntegerValues(EditArray{AOTCalAllEdit}, &level, 1, context_.Session.DisplayHex);
+  ShowIntegerValues(EditArray{AOTCalAllEdit}, &level, 1, session_.DisplayHex);
 }
 
 }  // namespace vyn

@@ -6,7 +6,8 @@
 #include <QRadioButton>
 
 #include "app/common/EventHandlers.h"
-#include "app/session/SheetContext.h"
+#include "app/session/ModuleSession.h"
+#include "app/session/StatusPanel.h"
 
 namespace vyn {
 namespace names {
@@ -86,13 +87,14 @@ constexpr CopyButtonColumn CopyButtonColumns[] = {
 }  // namespace
 
 TCalibrationSheets::TCalibrationSheets(QWidget* ainCalSheet, QWidget* aotCalSheet,
-                                       TSheetContext& context)
+                                       ModuleSession& session, TStatusPanel& panel)
     : AINCal(ainCalSheet, names::AINCalSheet),
       AOTCal(aotCalSheet, names::AOTCalSheet),
       AOTCalAllEdit(FindControl<QLineEdit>(aotCalSheet, names::AOTCalAllEdit)),
       AOTCalLowButton(FindControl<QRadioButton>(aotCalSheet, "AOTCalLowButton")),
       AOTCalHighButton(FindControl<QRadioButton>(aotCalSheet, "AOTCalHighButton")),
-      context_(context) {
+      session_(session),
+      panel_(panel) {
   WireSheet(AINCal);
   WireSheet(AOTCal);
   OnEvent(AINCal.ClearGridButton, &QPushButton::clicked, [this] { ClearAINCalGrid(); });

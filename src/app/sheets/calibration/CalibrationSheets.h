@@ -15,7 +15,8 @@ class QRadioButton;
 
 namespace vyn {
 
-struct TSheetContext;
+struct ModuleSession;
+struct TStatusPanel;
 
 struct CalibrationSheetDesign {
   const char* channelPrefix;   // "AIN" or "AOT"
@@ -79,7 +80,8 @@ enum class CalibrationRead { Done, SpanFailed, OffsetFailed };
 
 class TCalibrationSheets {
  public:
-  TCalibrationSheets(QWidget* ainCalSheet, QWidget* aotCalSheet, TSheetContext& context);
+  TCalibrationSheets(QWidget* ainCalSheet, QWidget* aotCalSheet, ModuleSession& session,
+                     TStatusPanel& panel);
 
   // "AIN Calibration" in front or the display base changed: the grid, SPAN and OFFSET
   // entries again in the display base, and the convert button's state.
@@ -132,7 +134,8 @@ class TCalibrationSheets {
   void SetDefaultCalibration(CalibrationControls& sheet, SpanOffset (*defaults)(std::string_view));
   void SaveCalibration(CalibrationControls& sheet, const CalibrationSaveMessages& messages);
 
-  TSheetContext& context_;
+  ModuleSession& session_;
+  TStatusPanel& panel_;
 };
 
 }  // namespace vyn

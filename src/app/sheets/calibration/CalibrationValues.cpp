@@ -7,8 +7,9 @@
 #include "app/common/BusyCursor.h"
 #include "app/common/DecimalSeparator.h"
 #include "app/common/ValueRows.h"
+#include "app/session/ModuleSession.h"
 #include "app/session/ModuleTypeCheck.h"
-#include "app/session/SheetContext.h"
+#include "app/session/StatusPanel.h"
 #include "app/sheets/calibration/CalibrationRegisters.h"
 #include "app/sheets/calibration/CalibrationSheets.h"
 #include "module/CalibrationEntries.h"
@@ -100,7 +101,7 @@ void TCalibrationSheets::ShowCalibration(CalibrationControls& sheet,
     spans.push_back(channel.span);
     offsets.push_back(channel.offset);
   }
-  const bool hex = context_.Session.DisplayHex;
+  const bool hex = session_.DisplayHex;
   const auto count = static_cast<uint16_t>(channels.size());
   ShowIntegerValues(sheet.SpanEdits, spans.data(), count, hex);
   ShowIntegerValues(sheet.OffsetEdits, offsets.data(), count, hex);
@@ -116,7 +117,7 @@ void TCalibrationSheets::CalculateSpanOffset(CalibrationControls& sheet) {
 }
 
 void TCalibrationSheets::ClearCalGrid(CalibrationControls& sheet) {
-  const QString raw = QString::fromStdString(IntegerText(0, context_.Session.DisplayHex));
+  const QString raw = QString::fromStdString(IntegerText(0, session_.DisplayHex));
   for (const EditArray* row : {&sheet.RawLowEdits, &sheet.RawHighEdits}) {
     for (QLineEdit* edit : *row) edit->setText(raw);
   }
@@ -133,8 +134,8 @@ void TCalibrationSheets::ClearAOTCalGrid() { ClearCalGrid(AOTCal); }
 // that does not answer the span read is not asked for the offsets, and costs one
 // timeout.
 CalibrationRead TCalibrationSheets::ReadCalibration(CalibrationControls& sheet) {
-  ModuleLink& link = context_.Session.Link;
-  const bool hex = context_.Session.DisplayHex;
+  ModuleLink& link = session_.Link;
+  const bool hex = session_.DisplayHex;
   const std::optional<CalibrationRow> spans = ReadCalibrationSpans(link);
   if (!spans) return CalibrationRead::SpanFailed;
   ShowIntegerValues(sheet.SpanEdits, spans->data(), AnalogChannels, hex);
@@ -167,8 +168,8 @@ void TCalibrationSheets::AOTCalReadVYNButtonClick() {
 // The status panel is refreshed first; the defaults follow whatever it shows then.
 void TCalibrationSheets::SetDefaultCalibration(CalibrationControls& sheet,
                                                SpanOffset (*defaults)(std::string_view)) {
-  RefreshStatusPanel(context_.Session, context_.Panel);
-  const SpanOffset calibration = defaults(context_.Panel.VYNHWLabel->text().toStdString());
+  RefreshStatusPanel(session_, panel_);
+  const SpanOffset calibration = defaults(panel_.VYNHWLabel->text().toStdString());
   ShowCalibration(sheet, std::vector<SpanOffset>(AnalogChannels, calibration));
 }
 
@@ -185,7 +186,7 @@ void TCalibrationSheets::SetDefaultAOTCalibration() {
 void TCalibrationSheets::ConvertAINCalibrationToFullScale() {
   const std::vector<std::optional<SpanOffset>> converted =
       FullScaleCalibrationRows(ControlTexts(AINCal.SpanEdits), ControlTexts(AINCal.OffsetEdits));
-  const bool hex = context_.Session.DisplayHex;
+  const bool hex = session_.DisplayHex;
   for (std::size_t i = 0; i < converted.size(); ++i) {
     if (!converted[i]) continue;
     ShowInteger(AINCal.SpanEdits[i], converted[i]->span, hex);
@@ -200,10 +201,9 @@ void TCalibrationSheets::SaveCalibration(CalibrationControls& sheet,
     BusyCursor busy;
     const CalibrationWords words =
         CheckCalibrationEntries(ControlTexts(sheet.SpanEdits), ControlTexts(sheet.OffsetEdits));
-    failure =
-        words.check == CalibrationEntryCheck::Good
-            ? SaveFailureMessage(WriteWorkingCalibration(context_.Session.Link, words), messages)
-            : CalibrationEntryMessage(words.check);
+    failure = words.check == CalibrationEntryCheck::Good
+                  ? SaveFailureMessage(WriteWorkingCalibration(session_.Link, words), messages)
+                  : CalibrationEntryMessage(words.check);
   }
   ShowFailure(failure);
 }

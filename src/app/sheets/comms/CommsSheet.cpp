@@ -10,9 +10,11 @@
 #include "app/common/ControlLookup.h"
 #include "app/common/EventHandlers.h"
 #include "app/common/PickerClamp.h"
+#include "app/session/ModuleSession.h"
 #include "app/session/ModuleTypeCheck.h"
-#include "app/session/SheetContext.h"
+#include "app/session/StatusPanel.h"
 #include "app/sheets/connect/ConnectSheet.h"
+#include "comms/VYN_Modbus.h"
 #include "module/Encodings.h"
 #include "module/Messages.h"
 #include "module/WholeNumber.h"
@@ -32,7 +34,8 @@ std::string SelectedItemText(const QComboBox* box) {
   return box->itemText(SelectedItemIndex(box)).toStdString();
 }
 
-TCommsSheet::TCommsSheet(QWidget* sheet, TSheetContext& context, const TConnectSheet& connect)
+TCommsSheet::TCommsSheet(QWidget* sheet, ModuleSession& session, TStatusPanel& panel,
+                         const TConnectSheet& connect)
     : CommsBaudBox(FindControl<QComboBox>(sheet, "CommsBaudBox")),
       CommsParityBox(FindControl<QComboBox>(sheet, "CommsParityBox")),
       CommsStopBox(FindControl<QComboBox>(sheet, "CommsStopBox")),
@@ -40,7 +43,8 @@ TCommsSheet::TCommsSheet(QWidget* sheet, TSheetContext& context, const TConnectS
       Label146(FindControl<QLabel>(sheet, "Label146")),
       Label158(FindControl<QLabel>(sheet, "Label158")),
       SetCommsBtn(FindControl<QPushButton>(sheet, "SetCommsBtn")),
-      context_(context),
+      session_(session),
+      panel_(panel),
       connect_(connect) {
   OnEvent(SetCommsBtn, &QPushButton::clicked, [this] { SetCommsBtnClick(); });
   ClampPickerTimeOnChange(ModbusDropOutputTime);
@@ -52,7 +56,7 @@ void TCommsSheet::ReadCommsSettings() {
   CommsStopBox->setCurrentIndex(connect_.StopBitsBox->currentIndex());
 
   uint16_t units = 0;
-  const bool answered = ReadHoldingRegisters(context_.Session.Link, RegDropOutputTime, 1, &units);
+  const bool answered = ReadHoldingRegisters(session_.Link, RegDropOutputTime, 1, &units);
   heldTimeout_.reset();
   if (answered) {
     heldTimeout_ = HeldTimeout{units, SecondsFromTimeUnits(units)};
@@ -74,28 +78,27 @@ uint16_t TCommsSheet::TimeoutUnitsToWrite(int pickerSeconds) const {
 // them answered, since a lost baud-rate write would leave it on the old rate.
 void TCommsSheet::WriteCommsSettings() {
   BusyCursor busy;
-  ModuleSession& session = context_.Session;
-  if (!CheckModuleType(session, context_.Panel, true)) return;
+  if (!CheckModuleType(session_, panel_, true)) return;
 
   bool allAnswered = true;
   if (!ModbusDropOutputTime->isHidden()) {
     const int seconds = PickerSeconds(ModbusDropOutputTime->time().msecsSinceStartOfDay());
     const uint16_t units = TimeoutUnitsToWrite(seconds);
-    const bool written = WriteRegister(session.Link, RegDropOutputTime, units);
+    const bool written = WriteRegister(session_.Link, RegDropOutputTime, units);
     if (written) heldTimeout_ = HeldTimeout{units, seconds};
     allAnswered &= written;
   }
   allAnswered &=
-      WriteRegister(session.Link, RegBaudRate, BaudRateWord(SelectedItemText(CommsBaudBox)));
+      WriteRegister(session_.Link, RegBaudRate, BaudRateWord(SelectedItemText(CommsBaudBox)));
   const int parityIndex = SelectedItemIndex(CommsParityBox);
   const int stopBits = ParseWholeNumber(SelectedItemText(CommsStopBox));
-  allAnswered &= WriteRegister(session.Link, RegParityStop, ParityStopWord(parityIndex, stopBits));
+  allAnswered &= WriteRegister(session_.Link, RegParityStop, ParityStopWord(parityIndex, stopBits));
   if (allAnswered) {
     ShowMessage(
         "708K comms set. You must reset the module\r\nfor the new settings to take effect.");
   } else {
     ShowMessage("Modbus communications lost!");
-    ClearStatusPanel(context_.Panel);
+    ClearStatusPanel(panel_);
   }
 }
 

@@ -13,14 +13,16 @@ class QWidget;
 
 namespace vyn {
 
-struct TSheetContext;
+struct ModuleSession;
+struct TStatusPanel;
 class TConnectSheet;
 
 void BuildCommsSheet(QWidget* sheet);
 
 class TCommsSheet {
  public:
-  TCommsSheet(QWidget* sheet, TSheetContext& context, const TConnectSheet& connect);
+  TCommsSheet(QWidget* sheet, ModuleSession& session, TStatusPanel& panel,
+              const TConnectSheet& connect);
 
   // After a good connect: the sheet takes the settings the tool connected with, and
   // the module's Modbus output timeout (register 204) fills its picker; when that
@@ -53,7 +55,8 @@ class TCommsSheet {
   };
   uint16_t TimeoutUnitsToWrite(int pickerSeconds) const;
 
-  TSheetContext& context_;
+  ModuleSession& session_;
+  TStatusPanel& panel_;
   const TConnectSheet& connect_;
   std::optional<HeldTimeout> heldTimeout_;
 };

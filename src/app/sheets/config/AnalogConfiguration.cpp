@@ -5,28 +5,31 @@
 #include <algorithm>
 
 #include "app/common/BusyCursor.h"
+#include "app/session/ModuleSession.h"
+#include "app/session/ModuleSettings.h"
 #include "app/session/ModuleTypeCheck.h"
-#include "app/session/SheetContext.h"
+#include "app/session/StatusPanel.h"
 #include "app/sheets/calibration/CalibrationSheets.h"
 #include "app/sheets/config/ConfigSheets.h"
+#include "comms/VYN_Modbus.h"
 #include "module/Messages.h"
+#include "module/ModuleCodes.h"
 
 namespace vyn {
 
 void TConfigSheets::ReadAnalogConfiguration(uint16_t moduleType) {
-  ModuleSettings& settings = context_.Settings;
-  ModuleLink& link = context_.Session.Link;
-  settings.HardwareConfigWords.resize(AnalogChannels);
-  settings.ChannelScaleWords.resize(AnalogChannels);
+  ModuleLink& link = session_.Link;
+  settings_.HardwareConfigWords.resize(AnalogChannels);
+  settings_.ChannelScaleWords.resize(AnalogChannels);
 
-  settings.CommonHardwareConfig = ReadInputRegisters(link, RegHardwareConfig, AnalogChannels,
-                                                     settings.HardwareConfigWords.data())
-                                      ? CommonHardwareCode(settings.HardwareConfigWords)
-                                      : 0;
-  if (!ReadInputRegisters(link, RegScales, AnalogChannels, settings.ChannelScaleWords.data())) {
-    std::fill(settings.ChannelScaleWords.begin(), settings.ChannelScaleWords.end(), ScaleNotSet);
+  settings_.CommonHardwareConfig = ReadInputRegisters(link, RegHardwareConfig, AnalogChannels,
+                                                      settings_.HardwareConfigWords.data())
+                                       ? CommonHardwareCode(settings_.HardwareConfigWords)
+                                       : 0;
+  if (!ReadInputRegisters(link, RegScales, AnalogChannels, settings_.ChannelScaleWords.data())) {
+    std::fill(settings_.ChannelScaleWords.begin(), settings_.ChannelScaleWords.end(), ScaleNotSet);
   }
-  const int kind = moduleType == ModuleTypeAOT ? KindAOT : KindAIN;
+  const int kind = ModuleKindOf(moduleType);
   if (kind == KindAOT) {
     calibration_.ReadAOTCalibration();
   } else {
@@ -35,9 +38,9 @@ void TConfigSheets::ReadAnalogConfiguration(uint16_t moduleType) {
   // The sheet whose configuration all channels carry; an output module has no
   // differential sheet, and 0 or a mixed configuration names none.
   for (ConfigSheetControls* sheet : SheetsOfKind(kind)) {
-    if (settings.CommonHardwareConfig != 0 &&
-        sheet->Design.hardwareCode == settings.CommonHardwareConfig) {
-      ShowScaleCodes(*sheet, settings.ChannelScaleWords);
+    if (settings_.CommonHardwareConfig != 0 &&
+        sheet->Design.hardwareCode == settings_.CommonHardwareConfig) {
+      ShowScaleCodes(*sheet, settings_.ChannelScaleWords);
     }
   }
 }
@@ -59,20 +62,19 @@ void TConfigSheets::UncheckOtherDipTickBoxes(int kind, const QCheckBox* box) {
 bool TConfigSheets::WriteHardwareConfig(const TWordArrayDynamic& switchWords,
                                         const TWordArrayDynamic& hardwareWords) {
   BusyCursor busy;
-  ModuleSession& session = context_.Session;
-  if (!CheckModuleType(session, context_.Panel, true)) return false;
+  if (!CheckModuleType(session_, panel_, true)) return false;
   const auto count = [](const TWordArrayDynamic& words) {
     return static_cast<uint16_t>(words.size());
   };
-  if (!WriteRegisters(session.Link, RegSwitchConfig, count(switchWords), switchWords)) {
+  if (!WriteRegisters(session_.Link, RegSwitchConfig, count(switchWords), switchWords)) {
     ShowMessage("Error writing switch configuration");
     return false;
   }
-  if (!WriteRegisters(session.Link, RegHardwareConfig, AnalogChannels, hardwareWords)) {
+  if (!WriteRegisters(session_.Link, RegHardwareConfig, AnalogChannels, hardwareWords)) {
     ShowMessage("Error writing hardware configuration");
     return false;
   }
-  if (!ExecuteSaveCommand(session.Link, CmdSaveConfiguration)) {
+  if (!ExecuteSaveCommand(session_.Link, CmdSaveConfiguration)) {
     ShowMessage("Error saving hardware and switch configuration");
     return false;
   }
@@ -81,15 +83,14 @@ bool TConfigSheets::WriteHardwareConfig(const TWordArrayDynamic& switchWords,
 
 bool TConfigSheets::WriteScales(const TWordArrayDynamic& scaleWords) {
   BusyCursor busy;
-  ModuleSession& session = context_.Session;
-  if (!CheckModuleType(session, context_.Panel, true)) return false;
-  if (!WriteRegisters(session.Link, RegScales, AnalogChannels, scaleWords)) {
+  if (!CheckModuleType(session_, panel_, true)) return false;
+  if (!WriteRegisters(session_.Link, RegScales, AnalogChannels, scaleWords)) {
     ShowMessage(
         "Error writing scales!\r\nCheck DIP switches.\r\nClick Save Configuration.\r\n"
         "Check scales are valid.");
     return false;
   }
-  if (!ExecuteSaveCommand(session.Link, CmdSaveScales)) {
+  if (!ExecuteSaveCommand(session_.Link, CmdSaveScales)) {
     ShowMessage("Error saving scales");
     return false;
   }

@@ -7,11 +7,14 @@
 #include <algorithm>
 
 #include "app/common/UnitVYN_General.h"
+#include "app/session/ModuleSession.h"
+#include "app/session/ModuleSettings.h"
 #include "app/session/ModuleTypeCheck.h"
-#include "app/session/SheetContext.h"
+#include "app/session/StatusPanel.h"
 #include "app/sheets/calibration/CalibrationSheets.h"
 #include "app/sheets/config/ConfigSheets.h"
 #include "app/sheets/config/RangeRadios.h"
+#include "comms/VYN_Modbus.h"
 
 namespace vyn {
 
@@ -50,7 +53,7 @@ void TConfigSheets::SaveConfiguration(ConfigSheetControls& sheet) {
   const ConfigSheetDesign& design = sheet.Design;
   const int switchWords = design.moduleKind == KindAOT ? 2 : 1;
   const TWordArrayDynamic switches(switchWords, design.switchWord);
-  TWordArrayDynamic& hardware = context_.Settings.HardwareConfigWords;
+  TWordArrayDynamic& hardware = settings_.HardwareConfigWords;
   std::fill(hardware.begin(), hardware.end(), design.hardwareCode);
   if (!WriteHardwareConfig(switches, hardware)) return;
 
@@ -60,17 +63,16 @@ void TConfigSheets::SaveConfiguration(ConfigSheetControls& sheet) {
     calibration_.ClearAINCalGrid();
   }
   if (design.refreshPanelAfterSave) {
-    RefreshStatusPanel(context_.Session, context_.Panel);
+    RefreshStatusPanel(session_, panel_);
   } else {
-    ShowModuleIdentity(context_.Session, context_.Panel);
+    ShowModuleIdentity(session_, panel_);
   }
 }
 
 void TConfigSheets::ReadScales(ConfigSheetControls& sheet) {
-  ModuleSession& session = context_.Session;
-  if (!CheckModuleType(session, context_.Panel, true)) return;
-  TWordArrayDynamic& codes = context_.Settings.ChannelScaleWords;
-  if (!ReadInputRegisters(session.Link, RegScales, AnalogChannels, codes.data()) ||
+  if (!CheckModuleType(session_, panel_, true)) return;
+  TWordArrayDynamic& codes = settings_.ChannelScaleWords;
+  if (!ReadInputRegisters(session_.Link, RegScales, AnalogChannels, codes.data()) ||
       !ScalesReadFitTheSheet(sheet.Design.readRule, codes[0])) {
     std::fill(codes.begin(), codes.end(), ScaleNotSet);
   }
@@ -87,7 +89,7 @@ void TConfigSheets::ShowScaleCodes(ConfigSheetControls& sheet, const TWordArrayD
 }
 
 void TConfigSheets::SaveScales(ConfigSheetControls& sheet) {
-  TWordArrayDynamic& codes = context_.Settings.ChannelScaleWords;
+  TWordArrayDynamic& codes = settings_.ChannelScaleWords;
   if (!sheet.SourceSinkRadios.empty()) {
     IOTBuildScaleCodes(codes);
   } else {
@@ -97,7 +99,7 @@ void TConfigSheets::SaveScales(ConfigSheetControls& sheet) {
           ScaleCodeOfRow(sheet.Design.scaleKind, CheckedColumn(sheet.RangeRadios[row]));
     }
   }
-  if (WriteScales(codes)) ShowModuleIdentity(context_.Session, context_.Panel);
+  if (WriteScales(codes)) ShowModuleIdentity(session_, panel_);
 }
 
 void TConfigSheets::IOTBuildScaleCodes(TWordArrayDynamic& codes) {

@@ -6,7 +6,10 @@
 #include <QRadioButton>
 
 #include "app/common/EventHandlers.h"
-#include "app/session/SheetContext.h"
+#include "app/session/ModuleSession.h"
+#include "app/session/ModuleSettings.h"
+#include "app/session/StatusPanel.h"
+#include "comms/VYN_Modbus.h"
 #include "module/RegisterMap.h"
 
 namespace vyn {
@@ -181,7 +184,8 @@ std::vector<uint16_t> ConfigSheetControls::RowCodes(const TWordArrayDynamic& cha
   return codes;
 }
 
-TConfigSheets::TConfigSheets(const ConfigSheetWidgets& sheets, TSheetContext& context,
+TConfigSheets::TConfigSheets(const ConfigSheetWidgets& sheets, ModuleSession& session,
+                             TStatusPanel& panel, ModuleSettings& settings,
                              TCalibrationSheets& calibration)
     : S_Vinput(sheets.S_Vinput, names::SingleVoltInputSheet),
       D_Vinput(sheets.D_Vinput, names::DiffVoltInputSheet),
@@ -189,7 +193,9 @@ TConfigSheets::TConfigSheets(const ConfigSheetWidgets& sheets, TSheetContext& co
       D_Iinput(sheets.D_Iinput, names::DiffCurrInputSheet),
       Voutput(sheets.Voutput, names::VoltOutputSheet),
       Ioutput(sheets.Ioutput, names::CurrOutputSheet),
-      context_(context),
+      session_(session),
+      panel_(panel),
+      settings_(settings),
       calibration_(calibration) {
   for (int kind : {KindAIN, KindAOT}) {
     for (ConfigSheetControls* sheet : SheetsOfKind(kind)) WireSheet(*sheet);

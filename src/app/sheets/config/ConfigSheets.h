@@ -17,7 +17,9 @@ class QRadioButton;
 
 namespace vyn {
 
-struct TSheetContext;
+struct ModuleSession;
+struct TStatusPanel;
+struct ModuleSettings;
 class TCalibrationSheets;
 
 // Which captions a sheet's range rows carry.
@@ -92,8 +94,8 @@ struct ConfigSheetWidgets {
 
 class TConfigSheets {
  public:
-  TConfigSheets(const ConfigSheetWidgets& sheets, TSheetContext& context,
-                TCalibrationSheets& calibration);
+  TConfigSheets(const ConfigSheetWidgets& sheets, ModuleSession& session, TStatusPanel& panel,
+                ModuleSettings& settings, TCalibrationSheets& calibration);
 
   ConfigSheetControls S_Vinput;  // AINSingleVoltRadios
   ConfigSheetControls D_Vinput;  // AINDiffVoltRadios
@@ -137,7 +139,9 @@ class TConfigSheets {
   // Checks the rows' buttons from the eight channel codes (and Source or Sink).
   void ShowScaleCodes(ConfigSheetControls& sheet, const TWordArrayDynamic& codes);
 
-  TSheetContext& context_;
+  ModuleSession& session_;
+  TStatusPanel& panel_;
+  ModuleSettings& settings_;
   TCalibrationSheets& calibration_;
 };
 

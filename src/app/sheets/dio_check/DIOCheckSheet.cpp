@@ -6,9 +6,8 @@
 
 #include "app/common/EventHandlers.h"
 #include "app/common/ValueRows.h"
-#include "app/session/SheetContext.h"
+#include "app/session/ModuleSession.h"
 #include "app/sheets/pulse/PulseSheets.h"
-#include "app/sheets/results/ResultsSheets.h"
 #include "app/widgets/CheckSheetDigitalIO.h"
 #include "comms/VYN_Modbus.h"
 #include "module/Encodings.h"
@@ -35,33 +34,23 @@ const DigitalIONames DIOCheckDigitalIO{
 };
 }  // namespace names
 
-TDIOCheckSheet::TDIOCheckSheet(QWidget* sheet, TSheetContext& context, TPulseSheets& pulse,
-                               TResultsSheets& results)
+TDIOCheckSheet::TDIOCheckSheet(QWidget* sheet, ModuleSession& session, TPulseSheets& pulse)
     : DigitalIO(sheet, names::DIOCheckDigitalIO),
       DIOPulseInCountTexts(FindControls<QLabel>(sheet, names::DIOPulseInCountTexts)),
       DIOPulseInRateTexts(FindControls<QLabel>(sheet, names::DIOPulseInRateTexts)),
-      context_(context),
-      pulse_(pulse),
-      results_(results) {
+      session_(session),
+      pulse_(pulse) {
   OnEvent(DigitalIO.EditBox, &QCheckBox::toggled, [this] { DOUTEditCheckBoxClick(); });
   OnEvent(DigitalIO.SendButton, &QPushButton::clicked, [this] { SendDIODigitalOutputs(); });
 }
 
-void TDIOCheckSheet::SetupDIOModule() {
-  results_.SetTodaysDate(KindDIO);
-  context_.SheetSets.ShowOnlySheetSet(KindDIO);
-  pulse_.EnableMaxRateButtons();
-  pulse_.ReadPulseInputMaxRatesAtSetUp();
-  pulse_.ReadPulseOutUpdateTimes();
-}
-
 void TDIOCheckSheet::RefreshDIOCheckSheet() {
-  ShowPulseOutTargetsAgain(DigitalIO, context_.Session.DisplayHex);
+  ShowPulseOutTargetsAgain(DigitalIO, session_.DisplayHex);
 }
 
 void TDIOCheckSheet::PollDIOCheckSheet() {
-  ModuleLink& link = context_.Session.Link;
-  const bool hex = context_.Session.DisplayHex;
+  ModuleLink& link = session_.Link;
+  const bool hex = session_.DisplayHex;
 
   ShowDigitalInputs(link, DigitalIO);
   ShowDigitalOutputsUnlessEditing(link, DigitalIO);
@@ -82,9 +71,7 @@ void TDIOCheckSheet::PollDIOCheckSheet() {
   pulse_.ShowPulseOutTargets(DigitalIO.PulseOutTargetTexts);
 }
 
-void TDIOCheckSheet::SendDIODigitalOutputs() {
-  SendDigitalOutputs(context_.Session.Link, DigitalIO);
-}
+void TDIOCheckSheet::SendDIODigitalOutputs() { SendDigitalOutputs(session_.Link, DigitalIO); }
 
 void TDIOCheckSheet::DOUTEditCheckBoxClick() { EnableDigitalOutputEditing(DigitalIO); }
 

@@ -1,15 +1,13 @@
 #pragma once
 // "DIO Check": the live inputs and outputs of a digital I/O module, its pulse-input
-// counts and rates and its pulse-output counts and targets; and the set-up of a
-// digital I/O module after a connect.
+// counts and rates and its pulse-output counts and targets.
 #include "app/common/ControlLookup.h"
 #include "app/widgets/CheckSheetParts.h"
 
 namespace vyn {
 
-struct TSheetContext;
+struct ModuleSession;
 class TPulseSheets;
-class TResultsSheets;
 
 namespace names {
 extern const DigitalIONames DIOCheckDigitalIO;
@@ -21,13 +19,8 @@ void BuildDIOCheckSheet(QWidget* sheet);
 
 class TDIOCheckSheet {
  public:
-  TDIOCheckSheet(QWidget* sheet, TSheetContext& context, TPulseSheets& pulse,
-                 TResultsSheets& results);
+  TDIOCheckSheet(QWidget* sheet, ModuleSession& session, TPulseSheets& pulse);
 
-  // After a connect to a digital I/O module: today's date on "DIO Results", the
-  // digital I/O sheet set in place of the others, the rate buttons of "Pulse Inputs
-  // Setup" enabled, then the stored rates and update times read.
-  void SetupDIOModule();
   // "DIO Check" in front or the display base changed: the targets shown again in the
   // current base; the other boxes change at the next tick.
   void RefreshDIOCheckSheet();
@@ -47,9 +40,8 @@ class TDIOCheckSheet {
   LabelArray DIOPulseInRateTexts;   // DIO1 .. DIO4
 
  private:
-  TSheetContext& context_;
+  ModuleSession& session_;
   TPulseSheets& pulse_;
-  TResultsSheets& results_;
 };
 
 }  // namespace vyn

@@ -11,15 +11,18 @@
 #include "app/common/EventHandlers.h"
 #include "app/common/PickerClamp.h"
 #include "app/common/ValueRows.h"
+#include "app/session/ModuleSession.h"
+#include "app/session/ModuleSettings.h"
 #include "app/session/ModuleTypeCheck.h"
-#include "app/session/SheetContext.h"
+#include "app/session/StatusPanel.h"
 #include "comms/VYN_Modbus.h"
 #include "module/Encodings.h"
 #include "module/Messages.h"
 
 namespace vyn {
 
-TPulseSheets::TPulseSheets(QWidget* dioSetupSheet, QWidget* poutSetupSheet, TSheetContext& context)
+TPulseSheets::TPulseSheets(QWidget* dioSetupSheet, QWidget* poutSetupSheet, ModuleSession& session,
+                           TStatusPanel& panel, ModuleSettings& settings)
     : DIOMaxRateEdits(FindControls<QLineEdit>(dioSetupSheet, names::DIOMaxRateEdits)),
       DIODiv10Boxes(FindControls<QCheckBox>(dioSetupSheet, names::DIODiv10Boxes)),
       PulseOutTimePickers(FindControls<QDateTimeEdit>(poutSetupSheet, names::PulseOutTimePickers)),
@@ -27,7 +30,9 @@ TPulseSheets::TPulseSheets(QWidget* dioSetupSheet, QWidget* poutSetupSheet, TShe
       DIOSetupSaveButton(FindControl<QPushButton>(dioSetupSheet, "DIOSetupSaveButton")),
       PoutSetupReadVYNButton(FindControl<QPushButton>(poutSetupSheet, "PoutSetupReadVYNButton")),
       PoutSetupSaveButton(FindControl<QPushButton>(poutSetupSheet, "PoutSetupSaveButton")),
-      context_(context) {
+      session_(session),
+      panel_(panel),
+      settings_(settings) {
   for (QDateTimeEdit* picker : PulseOutTimePickers) picker->setTime(QTime(0, 0));
   ClampPickerTimeOnChange(PulseOutTimePickers);
   OnEvent(DIOSetupReadVYNButton, &QPushButton::clicked, [this] { ReadPulseInputMaxRates(); });
@@ -44,17 +49,16 @@ void TPulseSheets::ReadPulseInputMaxRatesAtSetUp() { ReadMaxRates(false); }
 
 void TPulseSheets::ReadMaxRates(bool sayWhenTheReadFails) {
   BusyCursor busy;
-  ModuleSettings& settings = context_.Settings;
-  settings.PulseInputMaxRatesRead = false;
-  if (!CheckModuleType(context_.Session, context_.Panel, true)) return;
-  if (!ReadMaxRateWords(context_.Session.Link, settings)) {
+  settings_.PulseInputMaxRatesRead = false;
+  if (!CheckModuleType(session_, panel_, true)) return;
+  if (!ReadMaxRateWords(session_.Link, settings_)) {
     if (sayWhenTheReadFails) ShowMessage("Error reading maximum rates");
     return;
   }
   const std::string separator = LocaleDecimalSeparator();
   for (int i = 0; i < PulseInputChannels; ++i) {
     const MaxPulseRateEntry entry =
-        MaxPulseRateEntryOf(static_cast<uint16_t>(settings.PulseInputMaxRates[i]), separator);
+        MaxPulseRateEntryOf(static_cast<uint16_t>(settings_.PulseInputMaxRates[i]), separator);
     DIOMaxRateEdits[i]->setText(QString::fromStdString(entry.text));
     DIODiv10Boxes[i]->setChecked(entry.div10);
   }
@@ -70,11 +74,11 @@ void TPulseSheets::SavePulseInputMaxRates() {
     words[i] = MaxPulseRateWordOfText(DIOMaxRateEdits[i]->text().toStdString(), separator,
                                       DIODiv10Boxes[i]->isChecked());
   }
-  if (!CheckModuleType(context_.Session, context_.Panel, true)) return;
-  ModuleLink& link = context_.Session.Link;
+  if (!CheckModuleType(session_, panel_, true)) return;
+  ModuleLink& link = session_.Link;
   if (!WriteRegisters(link, RegMaxPulseRates, PulseInputChannels, words) ||
       !ExecuteSaveCommand(link, CmdSaveScales)) {
-    context_.Settings.PulseInputMaxRatesRead = false;  // what the module now holds is unknown
+    settings_.PulseInputMaxRatesRead = false;  // what the module now holds is unknown
     ShowMessage("Error saving maximum rates");
     return;
   }
@@ -88,9 +92,9 @@ void TPulseSheets::EnableMaxRateButtons() {
 
 void TPulseSheets::ReadPulseOutUpdateTimes() {
   BusyCursor busy;
-  if (!CheckModuleType(context_.Session, context_.Panel, true)) return;
+  if (!CheckModuleType(session_, panel_, true)) return;
   uint16_t words[PulseOutputChannels] = {};
-  ReadHoldingRegisters(context_.Session.Link, RegUpdateTimes, PulseOutputChannels, words);
+  ReadHoldingRegisters(session_.Link, RegUpdateTimes, PulseOutputChannels, words);
   for (int i = 0; i < PulseOutputChannels; ++i) {
     PulseOutTimePickers[i]->setTime(QTime(0, 0).addSecs(SecondsFromTimeUnits(words[i])));
   }
@@ -103,8 +107,8 @@ void TPulseSheets::SavePulseOutUpdateTimes() {
     units[i] = TimeUnitsFromSeconds(PickerSeconds(ms));
   }
   BusyCursor busy;
-  if (!CheckModuleType(context_.Session, context_.Panel, true)) return;
-  ModuleLink& link = context_.Session.Link;
+  if (!CheckModuleType(session_, panel_, true)) return;
+  ModuleLink& link = session_.Link;
   if (!WriteRegisters(link, RegUpdateTimes, PulseOutputChannels, units) ||
       !ExecuteSaveCommand(link, CmdSaveUpdateTimes)) {
     ShowMessage("Error saving update times");
@@ -113,14 +117,14 @@ void TPulseSheets::SavePulseOutUpdateTimes() {
 
 void TPulseSheets::ShowPulseOutCounts(const LabelArray& countTexts) {
   uint16_t words[PulseOutputChannels] = {};
-  ReadInputRegisters(context_.Session.Link, RegPulseOutCounts, PulseOutputChannels, words);
-  ShowWordValues(countTexts, words, PulseOutputChannels, context_.Session.DisplayHex);
+  ReadInputRegisters(session_.Link, RegPulseOutCounts, PulseOutputChannels, words);
+  ShowWordValues(countTexts, words, PulseOutputChannels, session_.DisplayHex);
 }
 
 void TPulseSheets::ShowPulseOutTargets(const LabelArray& targetTexts) {
   uint16_t words[PulseOutputChannels] = {};
-  ReadHoldingRegisters(context_.Session.Link, RegPulseOutTargets, PulseOutputChannels, words);
-  ShowWordValues(targetTexts, words, PulseOutputChannels, context_.Session.DisplayHex);
+  ReadHoldingRegisters(session_.Link, RegPulseOutTargets, PulseOutputChannels, words);
+  ShowWordValues(targetTexts, words, PulseOutputChannels, session_.DisplayHex);
 }
 
 }  // namespace vyn

@@ -11,7 +11,9 @@ class QPushButton;
 
 namespace vyn {
 
-struct TSheetContext;
+struct ModuleSession;
+struct TStatusPanel;
+struct ModuleSettings;
 
 namespace names {
 inline constexpr NameSeries DIOMaxRateEdits{"Edit", {{1, 4}, {}}};
@@ -24,7 +26,8 @@ void BuildPoutSetupSheet(QWidget* sheet);
 
 class TPulseSheets {
  public:
-  TPulseSheets(QWidget* dioSetupSheet, QWidget* poutSetupSheet, TSheetContext& context);
+  TPulseSheets(QWidget* dioSetupSheet, QWidget* poutSetupSheet, ModuleSession& session,
+               TStatusPanel& panel, ModuleSettings& settings);
 
   // "Pulse Inputs Setup" in front, or the display base changed while it is: the rates
   // are read from the module again.
@@ -61,7 +64,9 @@ class TPulseSheets {
 
  private:
   void ReadMaxRates(bool sayWhenTheReadFails);
-  TSheetContext& context_;
+  ModuleSession& session_;
+  TStatusPanel& panel_;
+  ModuleSettings& settings_;
 };
 
 }  // namespace vyn

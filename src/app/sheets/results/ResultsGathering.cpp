@@ -5,8 +5,8 @@
 #include <QDateEdit>
 #include <QLabel>
 
+#include "app/session/ModuleSettings.h"
 #include "app/session/ModuleTypeCheck.h"
-#include "app/session/SheetContext.h"
 #include "comms/VYN_Modbus.h"
 #include "module/Messages.h"
 #include "module/RegisterMap.h"
@@ -88,8 +88,9 @@ bool CollectPulseOutputResults(const ResultsSheetControls& sheet, ModuleLink& li
   return true;
 }
 
-bool CollectConfiguration(TSheetContext& context, TAnalogConfigRecord& record) {
-  switch (RefreshStatusPanel(context.Session, context.Panel)) {
+bool CollectConfiguration(ModuleSession& session, TStatusPanel& panel,
+                          TAnalogConfigRecord& record) {
+  switch (RefreshStatusPanel(session, panel)) {
     case PanelRefresh::TypeCheckFailed:
       return false;
     case PanelRefresh::Incomplete:
@@ -98,9 +99,9 @@ bool CollectConfiguration(TSheetContext& context, TAnalogConfigRecord& record) {
     case PanelRefresh::Shown:
       break;
   }
-  record.ANALOG_CONFIG = LabelText(context.Panel.VYNHWLabel);
+  record.ANALOG_CONFIG = LabelText(panel.VYNHWLabel);
   for (std::size_t n = 1; n <= AnalogChannels; ++n)
-    record.SCALE[n] = LabelText(context.Panel.StatusChannelLabels.at(n - 1));
+    record.SCALE[n] = LabelText(panel.StatusChannelLabels.at(n - 1));
   return true;
 }
 

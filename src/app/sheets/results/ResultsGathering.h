@@ -9,8 +9,8 @@
 namespace vyn {
 
 struct ModuleLink;
+struct ModuleSession;
 struct ModuleSettings;
-struct TSheetContext;
 struct TStatusPanel;
 
 inline constexpr char NoResultsRecordMessage[] =
@@ -46,6 +46,6 @@ bool CollectAOTAnalogTestResults(const ResultsSheetControls& sheet, ModuleLink& 
                                  TAOTConfigRecord& record);
 // The status panel refreshed from the module, then its configuration and range texts.
 // A refresh that cannot read all of them takes nothing.
-bool CollectConfiguration(TSheetContext& context, TAnalogConfigRecord& record);
+bool CollectConfiguration(ModuleSession& session, TStatusPanel& panel, TAnalogConfigRecord& record);
 
 }  // namespace vyn

@@ -3,16 +3,20 @@
 #include <QCheckBox>
 #include <QDate>
 #include <QDateEdit>
+#include <QDialog>
 #include <QPushButton>
 #include <QTableWidget>
 
 #include "app/common/BusyCursor.h"
 #include "app/common/EventHandlers.h"
 #include "app/common/PickerClamp.h"
+#include "app/session/ModuleSession.h"
+#include "app/session/ModuleSettings.h"
 #include "app/session/ModuleTypeCheck.h"
-#include "app/session/SheetContext.h"
+#include "app/session/StatusPanel.h"
 #include "app/sheets/results/ResultsGathering.h"
-#include "app/window/ProgramWindows.h"
+#include "app/widgets/ResultsGridCells.h"
+#include "app/widgets/SheetWidgets.h"
 #include "module/Messages.h"
 #include "results/VYN_Database.h"
 
@@ -108,14 +112,16 @@ void SaveResults(Record* record, Gathering gather) {
 // An analog sheet's Save: the identity is the panel's as it stood before the Save; the
 // configuration texts are those that the refresh at its end shows.
 template <class Record>
-void SaveAnalogResults(TSheetContext& context, const ResultsSheetControls& sheet, Record* record,
+void SaveAnalogResults(ModuleSession& session, TStatusPanel& panel,
+                       const ResultsSheetControls& sheet, Record* record,
                        bool (*collectTestResults)(const ResultsSheetControls&, ModuleLink&,
                                                   Record&)) {
   SaveResults(record, [&](Record& gathered) {
-    ModuleLink& link = context.Session.Link;
-    CollectHeaderAndDigitalResults(sheet, context.Panel, gathered);
+    ModuleLink& link = session.Link;
+    CollectHeaderAndDigitalResults(sheet, panel, gathered);
     return CollectPulseOutputResults(sheet, link, gathered) &&
-           collectTestResults(sheet, link, gathered) && CollectConfiguration(context, gathered);
+           collectTestResults(sheet, link, gathered) &&
+           CollectConfiguration(session, panel, gathered);
   });
 }
 
@@ -130,13 +136,19 @@ ResultsSheetControls::ResultsSheetControls(const QWidget* sheet, const ResultsSh
       ResultsGrid(FindOptional<QTableWidget>(sheet, design.resultsGrid)) {}
 
 TResultsSheets::TResultsSheets(QWidget* dioResultsSheet, QWidget* ainResultsSheet,
-                               QWidget* aotResultsSheet, TSheetContext& context,
-                               TProgramWindows& windows)
+                               QWidget* aotResultsSheet, ModuleSession& session,
+                               TStatusPanel& panel, ModuleSettings& settings,
+                               TDataModule_Results& dataModule, QDialog& testAINsWindow,
+                               QDialog& testAOTsWindow)
     : DIOResults(dioResultsSheet, names::DIOResultsSheet),
       AINResults(ainResultsSheet, names::AINResultsSheet),
       AOTResults(aotResultsSheet, names::AOTResultsSheet),
-      context_(context),
-      windows_(windows) {
+      session_(session),
+      panel_(panel),
+      settings_(settings),
+      dataModule_(dataModule),
+      testAINsWindow_(testAINsWindow),
+      testAOTsWindow_(testAOTsWindow) {
   for (int kind = 0; kind < ModuleKindCount; ++kind) SetTodaysDate(kind);
   for (int kind = 0; kind < ModuleKindCount; ++kind) ClampPickerTimeOnChange(OfKind(kind).DateBox);
   ConnectEvents();
@@ -166,6 +178,13 @@ void TResultsSheets::SetTodaysDate(int kind) {
   OfKind(kind).DateBox->setDate(QDate::currentDate());
 }
 
+void TResultsSheets::WriteAINResultsHeaderColumn() {
+  QStringList captions{QStringLiteral("Type"), QStringLiteral("Stimulus")};
+  captions << sheets::ChannelCaptions("AIN", AnalogChannels);
+  for (int row = 0; row < captions.size(); ++row)
+    ResultsGridCell(AINResults.ResultsGrid, row, 0)->setText(captions[row]);
+}
+
 void TResultsSheets::SetDIOPassFailColumn(const QObject* sender) {
   SetPassFailColumn(DIOResults, sender);
 }
@@ -177,30 +196,30 @@ void TResultsSheets::SetAOTPassFailColumn(const QObject* sender) {
 }
 
 void TResultsSheets::SaveDIOResults() {
-  SaveResults(context_.Results.DIORecord.get(), [this](TDIOConfigRecord& record) {
-    ModuleLink& link = context_.Session.Link;
-    if (!CheckModuleType(context_.Session, context_.Panel, true)) return false;
-    CollectHeaderAndDigitalResults(DIOResults, context_.Panel, record);
-    return CollectDIOPulseInputResults(DIOResults, link, context_.Settings, record) &&
+  SaveResults(dataModule_.DIORecord.get(), [this](TDIOConfigRecord& record) {
+    ModuleLink& link = session_.Link;
+    if (!CheckModuleType(session_, panel_, true)) return false;
+    CollectHeaderAndDigitalResults(DIOResults, panel_, record);
+    return CollectDIOPulseInputResults(DIOResults, link, settings_, record) &&
            CollectPulseOutputResults(DIOResults, link, record);
   });
 }
 
 void TResultsSheets::SaveAINResults() {
-  SaveAnalogResults(context_, AINResults, context_.Results.AINRecord.get(),
+  SaveAnalogResults(session_, panel_, AINResults, dataModule_.AINRecord.get(),
                     CollectAINAnalogTestResults);
 }
 
 void TResultsSheets::SaveAOTResults() {
-  SaveAnalogResults(context_, AOTResults, context_.Results.AOTRecord.get(),
+  SaveAnalogResults(session_, panel_, AOTResults, dataModule_.AOTRecord.get(),
                     CollectAOTAnalogTestResults);
 }
 
 void TResultsSheets::Button1Click() { SaveDIOResults(); }
 void TResultsSheets::k() { SaveAINResults(); }
 void TResultsSheets::Button_DBResultsSaveClick() { SaveAOTResults(); }
-void TResultsSheets::AINResultsTestButtonClick() { windows_.TestAINsForm.exec(); }
-void TResultsSheets::AOTResultsTestButtonClick() { windows_.TestAOTsForm.exec(); }
+void TResultsSheets::AINResultsTestButtonClick() { testAINsWindow_.exec(); }
+void TResultsSheets::AOTResultsTestButtonClick() { testAOTsWindow_.exec(); }
 
 ResultsSheetControls& TResultsSheets::OfKind(int kind) {
   switch (kind) {

@@ -8,14 +8,17 @@
 #include "app/common/ControlLookup.h"
 
 class QDateEdit;
+class QDialog;
 class QObject;
 class QPushButton;
 class QTableWidget;
 
 namespace vyn {
 
-struct TProgramWindows;
-struct TSheetContext;
+class TDataModule_Results;
+struct ModuleSession;
+struct ModuleSettings;
+struct TStatusPanel;
 
 struct ResultsSheetDesign {
   std::span<const names::NameSeries> passRows;  // one row of boxes per result kind
@@ -53,11 +56,17 @@ struct ResultsSheetControls {
 // reads from the module into the record of its module type and appends it as one row.
 class TResultsSheets {
  public:
+  // The records are those of `dataModule`; "Test Analogs" opens `testAINsWindow` or
+  // `testAOTsWindow`, modal.
   TResultsSheets(QWidget* dioResultsSheet, QWidget* ainResultsSheet, QWidget* aotResultsSheet,
-                 TSheetContext& context, TProgramWindows& windows);
+                 ModuleSession& session, TStatusPanel& panel, ModuleSettings& settings,
+                 TDataModule_Results& dataModule, QDialog& testAINsWindow, QDialog& testAOTsWindow);
 
   // The results date of a module kind's sheet becomes today's date.
   void SetTodaysDate(int kind);
+  // The header column of the analog input results grid: "Type", "Stimulus", "AIN1" to
+  // "AIN8" in rows 0 to 9; the last row and every other cell are left as they are.
+  void WriteAINResultsHeaderColumn();
 
   // An "ALL" box was clicked: every box of its row takes its tick. A sender that is no
   // "ALL" box of the sheet changes nothing.
@@ -87,8 +96,12 @@ class TResultsSheets {
  private:
   ResultsSheetControls& OfKind(int kind);
   void ConnectEvents();
-  TSheetContext& context_;
-  TProgramWindows& windows_;  // "Test Analogs" opens the test windows
+  ModuleSession& session_;
+  TStatusPanel& panel_;
+  ModuleSettings& settings_;
+  TDataModule_Results& dataModule_;
+  QDialog& testAINsWindow_;
+  QDialog& testAOTsWindow_;
 };
 
 }  // namespace vyn

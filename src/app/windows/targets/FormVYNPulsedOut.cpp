@@ -13,6 +13,7 @@
 #include "app/common/ValueRows.h"
 #include "app/session/ModuleSession.h"
 #include "app/widgets/SheetWidgets.h"
+#include "comms/VYN_Modbus.h"
 #include "module/RegisterMap.h"
 
 namespace vyn {

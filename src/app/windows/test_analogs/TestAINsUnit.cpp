@@ -7,7 +7,6 @@
 
 #include "app/common/DecimalSeparator.h"
 #include "app/common/EventHandlers.h"
-#include "app/session/SheetContext.h"
 #include "comms/VYN_Modbus.h"
 #include "module/AnalogTestRecord.h"
 #include "module/WholeNumber.h"
@@ -49,8 +48,9 @@ const char* SuggestedStimuli(const std::string& kind) {
 
 }  // namespace
 
-TTestAINsForm::TTestAINsForm(TSheetContext& context, QWidget* parent)
-    : TTestAnalogsForm(TestAINsDesign, TestAINsModule, context, parent) {
+TTestAINsForm::TTestAINsForm(ModuleLink& link, QTimer& modbusTimer, QTableWidget& mainResultsGrid,
+                             QWidget* parent)
+    : TTestAnalogsForm(TestAINsDesign, TestAINsModule, link, modbusTimer, mainResultsGrid, parent) {
   for (int i = 0; i < AnalogChannels; ++i) {
     OnEvent(CopyBtn[i], &QPushButton::clicked, [this, i] { AINTestCopyButClick(i + 1); });
   }
@@ -58,7 +58,7 @@ TTestAINsForm::TTestAINsForm(TSheetContext& context, QWidget* parent)
 
 void TTestAINsForm::TestModbusTimerTimer() {
   std::array<uint16_t, AnalogChannels> words{};
-  ReadInputRegisters(context_.Session.Link, RegScaledInputs, AnalogChannels, words.data());
+  ReadInputRegisters(link_, RegScaledInputs, AnalogChannels, words.data());
   for (int i = 0; i < AnalogChannels; ++i) {
     LiveAIN[i]->setText(QString::fromStdString(WordText(words[i], true)));
   }

@@ -9,7 +9,8 @@ class TTestAINsForm : public TTestAnalogsForm {
   Q_OBJECT
 
  public:
-  explicit TTestAINsForm(TSheetContext& context, QWidget* parent = nullptr);
+  TTestAINsForm(ModuleLink& link, QTimer& modbusTimer, QTableWidget& mainResultsGrid,
+                QWidget* parent = nullptr);
 
   // The scaled inputs, once a second: "$" and four hexadecimal digits each.
   void TestModbusTimerTimer() override;

@@ -4,7 +4,6 @@
 #include <QLineEdit>
 
 #include "app/common/DecimalSeparator.h"
-#include "app/session/SheetContext.h"
 #include "comms/VYN_Modbus.h"
 #include "module/AnalogTestRecord.h"
 
@@ -38,14 +37,15 @@ const TestAnalogsModule TestAOTsModule{
 
 }  // namespace
 
-TTestAOTsForm::TTestAOTsForm(TSheetContext& context, QWidget* parent)
-    : TTestAnalogsForm(TestAOTsDesign, TestAOTsModule, context, parent) {}
+TTestAOTsForm::TTestAOTsForm(ModuleLink& link, QTimer& modbusTimer, QTableWidget& mainResultsGrid,
+                             QWidget* parent)
+    : TTestAnalogsForm(TestAOTsDesign, TestAOTsModule, link, modbusTimer, mainResultsGrid, parent) {
+}
 
 void TTestAOTsForm::TestModbusTimerTimer() {
   const std::optional<uint16_t> code = OutputStimulusCode(TestStimEdit->text().toStdString());
   if (!code) return;
-  WriteRegisters(context_.Session.Link, RegScaledOutputs, AnalogChannels,
-                 TWordArrayDynamic(AnalogChannels, *code));
+  WriteRegisters(link_, RegScaledOutputs, AnalogChannels, TWordArrayDynamic(AnalogChannels, *code));
 }
 
 void TTestAOTsForm::ShowHardware() { HWLabel->setText(QString::fromStdString(Hardware.kind)); }

@@ -10,7 +10,8 @@ class TTestAOTsForm : public TTestAnalogsForm {
   Q_OBJECT
 
  public:
-  explicit TTestAOTsForm(TSheetContext& context, QWidget* parent = nullptr);
+  TTestAOTsForm(ModuleLink& link, QTimer& modbusTimer, QTableWidget& mainResultsGrid,
+                QWidget* parent = nullptr);
 
   // The output code of the stimulus to all eight outputs, once a second; nothing
   // while the stimulus is no code of $0000..$FFFF.

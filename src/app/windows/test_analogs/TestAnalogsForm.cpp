@@ -156,8 +156,13 @@ void AddButtons(TTestAnalogsForm& window, QVBoxLayout* column, const TestAnalogs
 }  // namespace
 
 TTestAnalogsForm::TTestAnalogsForm(const TestAnalogsDesign& design, const TestAnalogsModule& module,
-                                   TSheetContext& context, QWidget* parent)
-    : QDialog(parent), context_(context), module_(module) {
+                                   ModuleLink& link, QTimer& modbusTimer,
+                                   QTableWidget& mainResultsGrid, QWidget* parent)
+    : QDialog(parent),
+      link_(link),
+      module_(module),
+      modbusTimer_(modbusTimer),
+      mainResultsGrid_(mainResultsGrid) {
   setObjectName(design.windowName);
   setWindowTitle("Test Analogs");
   auto* column = new QVBoxLayout(this);

@@ -28,7 +28,7 @@ class QTimer;
 
 namespace vyn {
 
-struct TSheetContext;
+struct ModuleLink;
 
 constexpr int NoColumn = -1;
 
@@ -64,8 +64,12 @@ class TTestAnalogsForm : public QDialog {
   Q_OBJECT
 
  public:
+  // The window reaches the module through `link`, hands over to and back from
+  // `modbusTimer`, the main window's poll timer, and copies its tests into
+  // `mainResultsGrid`, on whose window it is centred.
   TTestAnalogsForm(const TestAnalogsDesign& design, const TestAnalogsModule& module,
-                   TSheetContext& context, QWidget* parent);
+                   ModuleLink& link, QTimer& modbusTimer, QTableWidget& mainResultsGrid,
+                   QWidget* parent);
 
   // The window became active: the main poll timer hands over to the window's own,
   // then the module-type check and the reads of hardware configuration and scales.
@@ -80,13 +84,11 @@ class TTestAnalogsForm : public QDialog {
   // The expected value of each channel for the stimulus, then the pass boxes.
   void UpdateExpectedResults();
   void UpdatePassChecks();
-  // "Copy results": one test into the first free column of MainResultsGrid.
+  // "Copy results": one test into the first free column of the main results grid.
   void CopyResultsToMainGrid();
   // "Clear": the eight cells of the window's result grid emptied.
   void ClearResultGrid();
 
-  // The main window's AINResultsGrid or AOTResultsGrid, which "Copy results" fills.
-  QTableWidget* MainResultsGrid = nullptr;
   // Read at each activation: the hardware configuration texts of channel 1 and the
   // scale code of every channel (none until a read answers, and none after a failed
   // read, so that no range of an earlier opening, perhaps another module's, is used).
@@ -125,7 +127,7 @@ class TTestAnalogsForm : public QDialog {
   // A message of the window; the window is active again afterwards.
   void TellOperator(const std::string& text);
 
-  TSheetContext& context_;
+  ModuleLink& link_;
 
  private:
   void WireEvents();
@@ -138,8 +140,10 @@ class TTestAnalogsForm : public QDialog {
   void CentreOnMainWindow();
 
   const TestAnalogsModule& module_;
-  bool active_ = false;          // between an activation and its deactivation
-  bool closingOpening_ = false;  // this opening failed its check and is closing
+  QTimer& modbusTimer_;
+  QTableWidget& mainResultsGrid_;  // AINResultsGrid or AOTResultsGrid
+  bool active_ = false;            // between an activation and its deactivation
+  bool closingOpening_ = false;    // this opening failed its check and is closing
 };
 
 }  // namespace vyn

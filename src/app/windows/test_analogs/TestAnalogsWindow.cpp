@@ -16,9 +16,9 @@
 
 #include "app/common/EventHandlers.h"
 #include "app/common/UnitVYN_General.h"
-#include "app/session/SheetContext.h"
 #include "app/widgets/ResultsGridCells.h"
 #include "app/windows/test_analogs/TestAnalogsForm.h"
+#include "comms/ModuleLink.h"
 #include "comms/VYN_Modbus.h"
 #include "module/AnalogTestRecord.h"
 #include "module/Messages.h"
@@ -96,8 +96,8 @@ void TTestAnalogsForm::SizeForScreen() {
 }
 
 void TTestAnalogsForm::CentreOnMainWindow() {
-  const QWidget* owner = context_.Panel.VYNInfoBox ? context_.Panel.VYNInfoBox->window() : nullptr;
-  if (owner == nullptr || !owner->isVisible()) return;
+  const QWidget* owner = mainResultsGrid_.window();
+  if (!owner->isVisible()) return;
   move(owner->frameGeometry().center() - QRect(QPoint(), frameSize()).center());
 }
 
@@ -116,7 +116,7 @@ void TTestAnalogsForm::Deactivate() {
 }
 
 void TTestAnalogsForm::FormActivate() {
-  context_.ModbusTimer.stop();
+  modbusTimer_.stop();
   TestModbusTimer->start();
   // A port that cannot be opened ends this opening like a missing module: its text
   // once, then the window closes (else every return of the focus would raise again).
@@ -135,25 +135,23 @@ void TTestAnalogsForm::FormActivate() {
 
 void TTestAnalogsForm::FormDeactivate() {
   TestModbusTimer->stop();
-  context_.ModbusTimer.start();
+  modbusTimer_.start();
 }
 
 bool TTestAnalogsForm::ModuleDetected() {
   uint16_t word = 0;
-  return ReadInputRegisters(context_.Session.Link, RegModuleType, 1, &word) &&
-         word == module_.typeWord;
+  return ReadInputRegisters(link_, RegModuleType, 1, &word) && word == module_.typeWord;
 }
 
 void TTestAnalogsForm::ReadHardwareAndScales() {
-  ModuleLink& link = context_.Session.Link;
   TypeLabel->setText(QString::fromLatin1(module_.typeText));
   uint16_t hardwareCode = 0;
-  if (!ReadInputRegisters(link, RegHardwareConfig, 1, &hardwareCode)) hardwareCode = 0;
+  if (!ReadInputRegisters(link_, RegHardwareConfig, 1, &hardwareCode)) hardwareCode = 0;
   Hardware = HardwareConfigText(hardwareCode);
   ShowHardware();
   std::array<uint16_t, AnalogChannels> scales{};
   ScaleWords.reset();
-  if (ReadInputRegisters(link, RegScales, AnalogChannels, scales.data())) ScaleWords = scales;
+  if (ReadInputRegisters(link_, RegScales, AnalogChannels, scales.data())) ScaleWords = scales;
   for (int i = 0; i < AnalogChannels; ++i) {
     const std::string range = ScaleWords ? ScaleCodeText((*ScaleWords)[i]).range : std::string();
     ScaleLabel[i]->setText(QString::fromStdString(range));
@@ -204,7 +202,6 @@ void TTestAnalogsForm::ClearResultGrid() {
 // Columns are counted as they stand on the sheet, which the operator may have
 // rearranged; column 0 holds the row captions.
 void TTestAnalogsForm::CopyResultsToMainGrid() {
-  if (MainResultsGrid == nullptr) throw std::logic_error("The test window has no results grid");
   std::array<bool, AnalogChannels> passes{};
   for (int i = 0; i < AnalogChannels; ++i) passes[i] = PassChk[i]->isChecked();
   const std::string verdict = TestVerdictText(passes, DifferentialWiring());
@@ -214,14 +211,15 @@ void TTestAnalogsForm::CopyResultsToMainGrid() {
   const std::string typeCode = TestTypeCode();
   if (typeCode.empty()) return TellOperator(NoHardwareMessage);
 
-  const std::vector<int> columns = ShownTestColumns(MainResultsGrid);
+  const std::vector<int> columns = ShownTestColumns(&mainResultsGrid_);
   std::vector<std::string> row0;
-  for (int column : columns) row0.push_back(CellText(MainResultsGrid, ResultsGridTypeRow, column));
+  for (int column : columns)
+    row0.push_back(CellText(&mainResultsGrid_, ResultsGridTypeRow, column));
   const int free = FirstFreeResultsColumn(row0);
   if (free < 0) return TellOperator(NoSpaceMessage);
   const int column = columns[free];
   auto write = [&](int row, const QString& text) {
-    Cell(MainResultsGrid, row, column)->setText(text);
+    Cell(&mainResultsGrid_, row, column)->setText(text);
   };
   write(ResultsGridVerdictRow, QString::fromStdString(verdict));
   write(ResultsGridTypeRow, QString::fromStdString(typeCode));
