@@ -28,15 +28,4 @@ std::optional<CalibrationRow> ReadCalibrationOffsets(ModuleLink& link) {
   return ReadCalibrationRow(link, RegCalOffsets, true);
 }
 
-CalibrationSaveStep WriteWorkingCalibration(ModuleLink& link, const CalibrationWords& words) {
-  if (!WriteRegisters(link, RegCalSpans, AnalogChannels, words.spans)) {
-    return CalibrationSaveStep::SpanWrite;
-  }
-  if (!WriteRegisters(link, RegCalOffsets, AnalogChannels, words.offsets)) {
-    return CalibrationSaveStep::OffsetWrite;
-  }
-  if (!ExecuteSaveCommand(link, CmdSaveCalibration)) return CalibrationSaveStep::SaveCommand;
-  return CalibrationSaveStep::Done;
-}
-
 }  // namespace vyn

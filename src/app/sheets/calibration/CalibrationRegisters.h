@@ -1,12 +1,10 @@
 #pragma once
-// The register sequences of the calibration sheets: the module's working calibration
-// read into the sheet, and written back and stored with the save command.
+// The register reads of the calibration sheets: the module's working calibration.
 #include <array>
 #include <cstdint>
 #include <optional>
 
 #include "comms/ModuleLink.h"
-#include "module/CalibrationEntries.h"
 #include "module/RegisterMap.h"
 
 namespace vyn {
@@ -19,12 +17,5 @@ using CalibrationRow = std::array<int32_t, AnalogChannels>;
 std::optional<CalibrationRow> ReadCalibrationSpans(ModuleLink& link);
 // The offsets, registers 117..124, signed; none when the read fails.
 std::optional<CalibrationRow> ReadCalibrationOffsets(ModuleLink& link);
-
-// Which step of a calibration save failed, in order.
-enum class CalibrationSaveStep { Done, SpanWrite, OffsetWrite, SaveCommand };
-
-// Spans from 125, offsets from 117, then the save command on 192; stops at the
-// first failure. What was written before it is not taken back.
-CalibrationSaveStep WriteWorkingCalibration(ModuleLink& link, const CalibrationWords& words);
 
 }  // namespace vyn

@@ -4,9 +4,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "app/common/BusyCursor.h"
 #include "app/common/DecimalSeparator.h"
 #include "app/common/ValueRows.h"
+#include "app/session/ModuleSave.h"
 #include "app/session/ModuleSession.h"
 #include "app/session/ModuleTypeCheck.h"
 #include "app/session/StatusPanel.h"
@@ -75,20 +75,6 @@ void ShowGridTexts(const CalibrationControls& sheet,
     SetTextIfChanged(sheet.RawHighEdits[i], grid[i].rawHigh);
     SetTextIfChanged(sheet.ReadingHighEdits[i], grid[i].readingHigh);
   }
-}
-
-std::string SaveFailureMessage(CalibrationSaveStep step, const CalibrationSaveMessages& messages) {
-  switch (step) {
-    case CalibrationSaveStep::SpanWrite:
-      return messages.spanWrite;
-    case CalibrationSaveStep::OffsetWrite:
-      return messages.offsetWrite;
-    case CalibrationSaveStep::SaveCommand:
-      return messages.saveCommand;
-    case CalibrationSaveStep::Done:
-      break;
-  }
-  return {};
 }
 
 }  // namespace
@@ -194,18 +180,22 @@ void TCalibrationSheets::ConvertAINCalibrationToFullScale() {
   }
 }
 
+// Every entry is checked before anything is written; the calibration save makes no
+// module-type check.
 void TCalibrationSheets::SaveCalibration(CalibrationControls& sheet,
                                          const CalibrationSaveMessages& messages) {
-  std::string failure;
-  {
-    BusyCursor busy;
-    const CalibrationWords words =
-        CheckCalibrationEntries(ControlTexts(sheet.SpanEdits), ControlTexts(sheet.OffsetEdits));
-    failure = words.check == CalibrationEntryCheck::Good
-                  ? SaveFailureMessage(WriteWorkingCalibration(session_.Link, words), messages)
-                  : CalibrationEntryMessage(words.check);
+  const CalibrationWords words =
+      CheckCalibrationEntries(ControlTexts(sheet.SpanEdits), ControlTexts(sheet.OffsetEdits));
+  if (words.check != CalibrationEntryCheck::Good) {
+    ShowMessage(CalibrationEntryMessage(words.check));
+    return;
   }
-  ShowFailure(failure);
+  SaveToModule(session_, panel_,
+               {.typeCheck = false,
+                .writes = {{RegCalSpans, words.spans, messages.spanWrite},
+                           {RegCalOffsets, words.offsets, messages.offsetWrite}},
+                .saveCommand = CmdSaveCalibration,
+                .saveFailure = messages.saveCommand});
 }
 
 void TCalibrationSheets::SaveAINCalibration() { SaveCalibration(AINCal, AINCalSaveMessages); }

@@ -4,18 +4,23 @@
 #include <QCheckBox>
 #include <algorithm>
 
-#include "app/common/BusyCursor.h"
+#include "app/session/ModuleSave.h"
 #include "app/session/ModuleSession.h"
 #include "app/session/ModuleSettings.h"
-#include "app/session/ModuleTypeCheck.h"
 #include "app/session/StatusPanel.h"
 #include "app/sheets/calibration/CalibrationSheets.h"
 #include "app/sheets/config/ConfigSheets.h"
 #include "comms/VYN_Modbus.h"
-#include "module/Messages.h"
 #include "module/ModuleCodes.h"
 
 namespace vyn {
+namespace {
+
+constexpr char ScalesWriteFailed[] =
+    "Error writing scales!\r\nCheck DIP switches.\r\nClick Save Configuration.\r\n"
+    "Check scales are valid.";
+
+}  // namespace
 
 void TConfigSheets::ReadAnalogConfiguration(uint16_t moduleType) {
   ModuleLink& link = session_.Link;
@@ -61,40 +66,21 @@ void TConfigSheets::UncheckOtherDipTickBoxes(int kind, const QCheckBox* box) {
 
 bool TConfigSheets::WriteHardwareConfig(const TWordArrayDynamic& switchWords,
                                         const TWordArrayDynamic& hardwareWords) {
-  BusyCursor busy;
-  if (!CheckModuleType(session_, panel_, true)) return false;
-  const auto count = [](const TWordArrayDynamic& words) {
-    return static_cast<uint16_t>(words.size());
-  };
-  if (!WriteRegisters(session_.Link, RegSwitchConfig, count(switchWords), switchWords)) {
-    ShowMessage("Error writing switch configuration");
-    return false;
-  }
-  if (!WriteRegisters(session_.Link, RegHardwareConfig, AnalogChannels, hardwareWords)) {
-    ShowMessage("Error writing hardware configuration");
-    return false;
-  }
-  if (!ExecuteSaveCommand(session_.Link, CmdSaveConfiguration)) {
-    ShowMessage("Error saving hardware and switch configuration");
-    return false;
-  }
-  return true;
+  return SaveToModule(
+      session_, panel_,
+      {.typeCheck = true,
+       .writes = {{RegSwitchConfig, switchWords, "Error writing switch configuration"},
+                  {RegHardwareConfig, hardwareWords, "Error writing hardware configuration"}},
+       .saveCommand = CmdSaveConfiguration,
+       .saveFailure = "Error saving hardware and switch configuration"});
 }
 
 bool TConfigSheets::WriteScales(const TWordArrayDynamic& scaleWords) {
-  BusyCursor busy;
-  if (!CheckModuleType(session_, panel_, true)) return false;
-  if (!WriteRegisters(session_.Link, RegScales, AnalogChannels, scaleWords)) {
-    ShowMessage(
-        "Error writing scales!\r\nCheck DIP switches.\r\nClick Save Configuration.\r\n"
-        "Check scales are valid.");
-    return false;
-  }
-  if (!ExecuteSaveCommand(session_.Link, CmdSaveScales)) {
-    ShowMessage("Error saving scales");
-    return false;
-  }
-  return true;
+  return SaveToModule(session_, panel_,
+                      {.typeCheck = true,
+                       .writes = {{RegScales, scaleWords, ScalesWriteFailed}},
+                       .saveCommand = CmdSaveScales,
+                       .saveFailure = "Error saving scales"});
 }
 
 }  // namespace vyn

@@ -11,6 +11,7 @@
 #include "app/common/EventHandlers.h"
 #include "app/common/PickerClamp.h"
 #include "app/common/ValueRows.h"
+#include "app/session/ModuleSave.h"
 #include "app/session/ModuleSession.h"
 #include "app/session/ModuleSettings.h"
 #include "app/session/ModuleTypeCheck.h"
@@ -65,21 +66,21 @@ void TPulseSheets::ReadMaxRates(bool sayWhenTheReadFails) {
 }
 
 // The array keeps what the module last reported: the typed rates reach it only through
-// the read-back after a stored write.
+// the read-back after a stored write. After a save that failed, what the module holds
+// is unknown.
 void TPulseSheets::SavePulseInputMaxRates() {
-  BusyCursor busy;
   const std::string separator = LocaleDecimalSeparator();
   TWordArrayDynamic words(PulseInputChannels);
   for (int i = 0; i < PulseInputChannels; ++i) {
     words[i] = MaxPulseRateWordOfText(DIOMaxRateEdits[i]->text().toStdString(), separator,
                                       DIODiv10Boxes[i]->isChecked());
   }
-  if (!CheckModuleType(session_, panel_, true)) return;
-  ModuleLink& link = session_.Link;
-  if (!WriteRegisters(link, RegMaxPulseRates, PulseInputChannels, words) ||
-      !ExecuteSaveCommand(link, CmdSaveScales)) {
-    settings_.PulseInputMaxRatesRead = false;  // what the module now holds is unknown
-    ShowMessage("Error saving maximum rates");
+  if (!SaveToModule(session_, panel_,
+                    {.typeCheck = true,
+                     .writes = {{RegMaxPulseRates, words, "Error saving maximum rates"}},
+                     .saveCommand = CmdSaveScales,
+                     .saveFailure = "Error saving maximum rates"})) {
+    settings_.PulseInputMaxRatesRead = false;
     return;
   }
   ReadPulseInputMaxRates();
@@ -106,13 +107,11 @@ void TPulseSheets::SavePulseOutUpdateTimes() {
     const int ms = PulseOutTimePickers[i]->time().msecsSinceStartOfDay();
     units[i] = TimeUnitsFromSeconds(PickerSeconds(ms));
   }
-  BusyCursor busy;
-  if (!CheckModuleType(session_, panel_, true)) return;
-  ModuleLink& link = session_.Link;
-  if (!WriteRegisters(link, RegUpdateTimes, PulseOutputChannels, units) ||
-      !ExecuteSaveCommand(link, CmdSaveUpdateTimes)) {
-    ShowMessage("Error saving update times");
-  }
+  SaveToModule(session_, panel_,
+               {.typeCheck = true,
+                .writes = {{RegUpdateTimes, units, "Error saving update times"}},
+                .saveCommand = CmdSaveUpdateTimes,
+                .saveFailure = "Error saving update times"});
 }
 
 void TPulseSheets::ShowPulseOutCounts(const LabelArray& countTexts) {
