@@ -30,21 +30,27 @@ void SetupDIOModule(TSheetRooms& rooms, TSheetSets& sets) {
   rooms.Pulse.ReadPulseOutUpdateTimes();
 }
 
-void SetupAINModule(TSheetRooms& rooms, TSheetSets& sets) {
-  rooms.Results.SetTodaysDate(KindAIN);
-  sets.ShowOnlySheetSet(KindAIN);
-  rooms.Config.UncheckOtherAINDipTickBoxes(nullptr);
-  rooms.Config.ReadAnalogConfiguration(ModuleTypeAIN);
+namespace {
+
+// What both analog set-ups do, for the module-type word of their kind.
+void SetupAnalogModule(TSheetRooms& rooms, TSheetSets& sets, uint16_t typeWord) {
+  const int kind = ModuleKindOf(typeWord);
+  rooms.Results.SetTodaysDate(kind);
+  sets.ShowOnlySheetSet(kind);
+  rooms.Config.UncheckOtherDipTickBoxes(kind, nullptr);
+  rooms.Config.ReadAnalogConfiguration(typeWord);
   rooms.Pulse.ReadPulseOutUpdateTimes();
+}
+
+}  // namespace
+
+void SetupAINModule(TSheetRooms& rooms, TSheetSets& sets) {
+  SetupAnalogModule(rooms, sets, ModuleTypeAIN);
   rooms.Results.WriteAINResultsHeaderColumn();
 }
 
 void SetupAOTModule(TSheetRooms& rooms, TSheetSets& sets) {
-  rooms.Results.SetTodaysDate(KindAOT);
-  sets.ShowOnlySheetSet(KindAOT);
-  rooms.Config.UncheckOtherAOTDipTickBoxes(nullptr);
-  rooms.Config.ReadAnalogConfiguration(ModuleTypeAOT);
-  rooms.Pulse.ReadPulseOutUpdateTimes();
+  SetupAnalogModule(rooms, sets, ModuleTypeAOT);
 }
 
 }  // namespace vyn

@@ -112,6 +112,8 @@ class TConfigSheets {
   // unticks all. Each untick closes its sheet through the box's own change event.
   void UncheckOtherAINDipTickBoxes(const QCheckBox* box);
   void UncheckOtherAOTDipTickBoxes(const QCheckBox* box);
+  // The same for the sheets of a module kind (KindAIN or KindAOT).
+  void UncheckOtherDipTickBoxes(int kind, const QCheckBox* box);
 
   // With the busy cursor, after the loud type check: the switch words from 141, the
   // hardware codes 133..140, then the save command 193. The first failure says so.
@@ -135,7 +137,6 @@ class TConfigSheets {
  private:
   std::vector<ConfigSheetControls*> SheetsOfKind(int kind);
   void WireSheet(ConfigSheetControls& sheet);
-  void UncheckOtherDipTickBoxes(int kind, const QCheckBox* box);
   // Checks the rows' buttons from the eight channel codes (and Source or Sink).
   void ShowScaleCodes(ConfigSheetControls& sheet, const TWordArrayDynamic& codes);
 
