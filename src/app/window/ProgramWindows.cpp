@@ -4,7 +4,6 @@
 #include <QTableWidget>
 
 #include "app/common/ControlLookup.h"
-#include "app/common/UnitVYN_General.h"
 #include "app/session/ModuleSession.h"
 #include "app/sheets/results/ResultsSheets.h"
 #include "app/window/SheetTable.h"
@@ -24,9 +23,6 @@ TProgramWindows::TProgramWindows(QTabWidget& pages, ModuleSession& session, QTim
       TestAINsForm(session.Link, modbusTimer,
                    ResultsGridOf(pages, PageAINResults, names::AINResultsSheet)),
       TestAOTsForm(session.Link, modbusTimer,
-                   ResultsGridOf(pages, PageAOTResults, names::AOTResultsSheet)) {
-  ScaleFormForDpi(&TestAINsForm);
-  ScaleFormForDpi(&TestAOTsForm);
-}
+                   ResultsGridOf(pages, PageAOTResults, names::AOTResultsSheet)) {}
 
 }  // namespace vyn

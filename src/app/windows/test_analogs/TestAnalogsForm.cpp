@@ -175,8 +175,7 @@ TTestAnalogsForm::TTestAnalogsForm(const TestAnalogsDesign& design, const TestAn
   TestModbusTimer->setObjectName(design.timer);
   TestModbusTimer->setInterval(1000);
   WireEvents();
-  // The window's own size, from which its scaling for the screen at creation starts.
-  adjustSize();
+  SizeForScreen();
 }
 
 }  // namespace vyn

@@ -88,8 +88,8 @@ void TTestAnalogsForm::hideEvent(QHideEvent* event) {
   QDialog::hideEvent(event);
 }
 
-// The window's own size, scaled for the screen at every opening: the size of an
-// earlier opening, or the one the window had when it was made, is not kept.
+// The window's own size, scaled for the screen, when it is made and at every opening:
+// the size of an earlier opening is not kept.
 void TTestAnalogsForm::SizeForScreen() {
   adjustSize();
   ScaleFormForDpi(this);
