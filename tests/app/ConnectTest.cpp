@@ -268,7 +268,9 @@ TEST(Connect, OutputTimeoutPicker) {
   EXPECT_EQ(picker->time(), QTime(0, 0, 2));
 }
 
-TEST(Connect, ReadsThatFailShowTheTextsOfZeroWords) {
+// The hardware and scale texts of a failed read are those of zero words; the identity
+// captions stay blank, since a results row would store them as the module's.
+TEST(Connect, ReadsThatFailShowNoIdentityAndTheTextsOfZeroWords) {
   SimulatedModule module(0x0201);
   MessageRecorder recorder;
   auto form = NewForm();
@@ -279,13 +281,68 @@ TEST(Connect, ReadsThatFailShowTheTextsOfZeroWords) {
   for (const char* name : {"ModbusDropOutputTime", "Label146", "Label158"}) {
     EXPECT_TRUE(form->Sheet<QWidget>(name)->isHidden()) << name;
   }
+  ASSERT_TRUE(form->StatusPanel.IdentityRead);
   EXPECT_TRUE(ShowModuleIdentity(form->Session, form->StatusPanel));
-  EXPECT_EQ(form->StatusPanel.FirmwareLabel->text(), "00.00");
-  EXPECT_EQ(form->StatusPanel.PCBRevLabel->text(), "0.0");
-  EXPECT_EQ(form->StatusPanel.PCBNumLabel->text(), "00000000");
+  EXPECT_FALSE(form->StatusPanel.IdentityRead);
+  EXPECT_EQ(form->StatusPanel.FirmwareLabel->text(), "");
+  EXPECT_EQ(form->StatusPanel.PCBRevLabel->text(), "");
+  EXPECT_EQ(form->StatusPanel.PCBNumLabel->text(), "");
   EXPECT_EQ(form->StatusPanel.VYNHWLabel->text(), "Hardware configuration not set.");
   EXPECT_EQ(ChannelTexts(*form)[7], "AIN8: Scale not set");
   EXPECT_TRUE(recorder.messages.empty());
+}
+
+struct IdentityCaptions {
+  std::string firmware, revision, serial;
+  bool operator==(const IdentityCaptions&) const = default;
+};
+void PrintTo(const IdentityCaptions& c, std::ostream* os) {
+  *os << '"' << c.firmware << "\" \"" << c.revision << "\" \"" << c.serial << '"';
+}
+IdentityCaptions IdentityOf(const TForm_VYNConfigure& form) {
+  return {form.StatusPanel.FirmwareLabel->text().toStdString(),
+          form.StatusPanel.PCBRevLabel->text().toStdString(),
+          form.StatusPanel.PCBNumLabel->text().toStdString()};
+}
+const IdentityCaptions ModuleIdentity{"01.05", "1.2A", "00001241"};  // the simulator's words
+const IdentityCaptions NoIdentity{"", "", ""};
+
+// "Update Status Panel" says when one of its reads failed; a failed identity read leaves
+// the identity blank, at the connect too, and the next good refresh shows it again.
+TEST(StatusPanel, AFailedReadOfTheRefreshSaysSoAndShowsNoIdentity) {
+  const struct {
+    uint16_t type;
+    uint16_t refused;
+    IdentityCaptions identity;
+  } cases[] = {
+      {ModuleTypeDIO, RegBoardIdentity, NoIdentity},
+      {ModuleTypeAIN, RegBoardIdentity, NoIdentity},
+      {ModuleTypeAIN, RegHardwareConfig, ModuleIdentity},
+      {ModuleTypeAOT, RegScales, ModuleIdentity},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << std::hex << c.type << " refused at " << std::dec
+                                    << c.refused);
+    SimulatedModule module(c.type);
+    MessageRecorder recorder;
+    auto form = NewForm();
+    module.sim.setFault({.kind = vynsim::Fault::Exception, .onlyNumber = c.refused});
+    form->ConnectButtClick();
+    EXPECT_TRUE(recorder.messages.empty()) << "a connect says nothing of it";
+    EXPECT_EQ(IdentityOf(*form), c.identity);
+    EXPECT_EQ(form->StatusPanel.IdentityRead, c.identity == ModuleIdentity);
+
+    form->StatusPanel.UpdateStatusBut->click();
+    EXPECT_EQ(recorder.messages, std::vector<std::string>{ModuleStatusUnreadMessage});
+    EXPECT_EQ(IdentityOf(*form), c.identity);
+
+    module.sim.setFault({});
+    recorder.messages.clear();
+    form->StatusPanel.UpdateStatusBut->click();
+    EXPECT_TRUE(recorder.messages.empty());
+    EXPECT_EQ(IdentityOf(*form), ModuleIdentity);
+    EXPECT_TRUE(form->StatusPanel.IdentityRead);
+  }
 }
 
 TEST(Connect, DatabaseWarningOnlyInProductionTestMode) {

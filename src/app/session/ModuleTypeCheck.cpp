@@ -24,8 +24,13 @@ PanelRefresh RefreshStatusPanel(ModuleSession& session, TStatusPanel& panel) {
   BusyCursor busy;
   if (!CheckModuleType(session, panel, true)) return PanelRefresh::TypeCheckFailed;
   bool readsAnswered = false;
-  const bool knownType = ShowModuleIdentity(session, panel, readsAnswered);
-  return knownType && readsAnswered ? PanelRefresh::Shown : PanelRefresh::Incomplete;
+  if (!ShowModuleIdentity(session, panel, readsAnswered)) return PanelRefresh::NotDetected;
+  return readsAnswered ? PanelRefresh::Shown : PanelRefresh::Incomplete;
+}
+
+void UpdateStatusPanel(ModuleSession& session, TStatusPanel& panel) {
+  if (RefreshStatusPanel(session, panel) == PanelRefresh::Incomplete)
+    ShowMessage(ModuleStatusUnreadMessage);
 }
 
 }  // namespace vyn

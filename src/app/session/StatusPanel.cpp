@@ -118,6 +118,7 @@ void ClearStatusPanel(TStatusPanel& panel) {
     label->clear();
   }
   for (QLabel* label : panel.StatusChannelLabels) label->clear();
+  panel.IdentityRead = false;
 }
 
 bool ShowModuleIdentity(ModuleSession& session, TStatusPanel& panel) {
@@ -162,11 +163,18 @@ bool ShowAOTIdentity(ModuleSession& session, TStatusPanel& panel) {
 
 bool ShowBoardIdentity(ModuleSession& session, TStatusPanel& panel) {
   uint16_t words[BoardIdentityCount] = {};
-  const bool read = ReadInputRegisters(session.Link, RegBoardIdentity, BoardIdentityCount, words);
+  panel.IdentityRead =
+      ReadInputRegisters(session.Link, RegBoardIdentity, BoardIdentityCount, words);
+  // Zero words would show as an identity ("00.00", "0.0", "00000000") that no module
+  // gave, and a results row would store it.
+  if (!panel.IdentityRead) {
+    for (QLabel* label : {panel.FirmwareLabel, panel.PCBRevLabel, panel.PCBNumLabel}) label->clear();
+    return false;
+  }
   SetText(panel.FirmwareLabel, FirmwareVersionText(words[0]));
   SetText(panel.PCBRevLabel, BoardRevisionText(words[1]));
   SetText(panel.PCBNumLabel, BoardSerialText(words[2], words[3]));
-  return read;
+  return true;
 }
 
 }  // namespace vyn

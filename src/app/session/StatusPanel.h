@@ -34,14 +34,20 @@ struct TStatusPanel {
   QPushButton* UpdateStatusBut = nullptr;  // hidden until the first good connect
   QLabel* ModuleTypeInfoLabel = nullptr;   // "Wrong module type!" after a failed check
   TModbusInfoLabel* ModbusInfoLabel = nullptr;
+
+  // True while the firmware, revision and serial captions show what the last read of
+  // the board identity gave: the results sheets store them only then.
+  bool IdentityRead = false;
 };
 
+// Blanks every caption of the panel; the identity is then unread.
 void ClearStatusPanel(TStatusPanel& panel);
 
 // Fills the panel for the module type found at connect; false (and
 // "Error: 708K not detected") for a word of no known type. Checks nothing first.
-// A read that fails shows the texts of zero words; `readsAnswered` tells whether every
-// read answered, and the routines of each type answer that.
+// A failed hardware or scale read shows the texts of zero words; a failed read of the
+// board identity leaves its captions blank. `readsAnswered` tells whether every read
+// answered, and the routines of each type answer that.
 bool ShowModuleIdentity(ModuleSession& session, TStatusPanel& panel);
 bool ShowModuleIdentity(ModuleSession& session, TStatusPanel& panel, bool& readsAnswered);
 bool ShowDIOIdentity(ModuleSession& session, TStatusPanel& panel);

@@ -231,7 +231,7 @@ void TForm_VYNConfigure::ConnectEvents() {
 
 void TForm_VYNConfigure::ConnectButtClick() { ConnectToModule(*connection_, *rooms_); }
 
-void TForm_VYNConfigure::UpdateStatusButClick() { RefreshStatusPanel(Session, StatusPanel); }
+void TForm_VYNConfigure::UpdateStatusButClick() { UpdateStatusPanel(Session, StatusPanel); }
 
 void TForm_VYNConfigure::ModbusTimerTimer() {
   PollActivePage(*connection_, *rooms_, PageControl_VYN->currentIndex());

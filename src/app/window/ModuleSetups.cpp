@@ -27,7 +27,7 @@ void SetupDIOModule(TSheetRooms& rooms, TSheetSets& sets) {
   sets.ShowOnlySheetSet(KindDIO);
   rooms.Pulse.EnableMaxRateButtons();
   rooms.Pulse.ReadPulseInputMaxRatesAtSetUp();
-  rooms.Pulse.ReadPulseOutUpdateTimes();
+  rooms.Pulse.ReadPulseOutUpdateTimesAtSetUp();
 }
 
 namespace {
@@ -39,7 +39,7 @@ void SetupAnalogModule(TSheetRooms& rooms, TSheetSets& sets, uint16_t typeWord) 
   sets.ShowOnlySheetSet(kind);
   rooms.Config.UncheckOtherDipTickBoxes(kind, nullptr);
   rooms.Config.ReadAnalogConfiguration(typeWord);
-  rooms.Pulse.ReadPulseOutUpdateTimes();
+  rooms.Pulse.ReadPulseOutUpdateTimesAtSetUp();
 }
 
 }  // namespace

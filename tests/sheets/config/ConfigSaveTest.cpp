@@ -302,5 +302,65 @@ TEST_P(ScalesFailure, SaysWhatFailedKeepsTheBuiltCodesAndGoesNoFurther) {
 INSTANTIATE_TEST_SUITE_P(Rows, ScalesFailure, testing::ValuesIn(ScalesFailures),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// A scale read that failed, at the connect or by "Read from module", leaves the rows
+// empty: "Save scales to module" then writes nothing while a row is still empty, since
+// it would wipe the scale the module holds for that channel. Every row set by the
+// operator, or a read that answered, lets it write again.
+TEST_F(ConfigTest, AfterAFailedScaleReadAnEmptyRowIsNotWrittenAsNotSet) {
+  const std::vector<uint16_t> held{0x0201, 0x0202, 0x0201, 0x0203,
+                                   0x0202, 0x0201, 0x0203, 0x0202};
+  auto scalesInModule = [this] {
+    std::vector<uint16_t> codes;
+    for (int channel = 0; channel < AnalogChannels; ++channel)
+      codes.push_back(module->sim.inputRegister(RegScales + channel));
+    return codes;
+  };
+  const struct {
+    const char* name;
+    bool atConnect;
+  } cases[] = {{"at the connect", true}, {"by Read from module", false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    form.reset();
+    module.reset();  // so that the next module's port name is not taken back at its end
+    module = std::make_unique<SimulatedModule>(ModuleTypeAIN);
+    StoreInModule(0x0101, held);
+    form = NewForm();
+    ConfigSheetControls& sheet = Sheet(&TConfigSheets::S_Iinput);
+    const vynsim::FaultSettings refused{.kind = vynsim::Fault::Exception, .onlyNumber = RegScales};
+    if (c.atConnect) module->sim.setFault(refused);
+    form->ConnectButtClick();
+    sheet.DipTickBox->setChecked(true);
+    if (!c.atConnect) {
+      module->sim.setFault(refused);
+      Click(sheet.ReadVYNButton);
+    }
+    module->sim.setFault({});
+    ASSERT_EQ(Columns(sheet.RangeRadios), std::vector<int>(9, N));
+
+    ChooseColumns(sheet.RangeRadios, {2});
+    Click(sheet.ScaleSaveButton);
+    EXPECT_EQ(recorder.messages, std::vector<std::string>{ScalesUnreadMessage});
+    EXPECT_TRUE(requests().empty());
+    EXPECT_EQ(scalesInModule(), held);
+
+    ChooseColumns(sheet.RangeRadios, std::vector<int>(8, 1));
+    Click(sheet.ScaleSaveButton);
+    EXPECT_TRUE(recorder.messages.empty()) << "every row is the operator's";
+    EXPECT_EQ(scalesInModule(), std::vector<uint16_t>(8, 0x0202));
+
+    for (int channel = 0; channel < AnalogChannels; ++channel)
+      module->sim.setInputRegister(RegScales + channel, held[channel]);
+    Click(sheet.ReadVYNButton);
+    EXPECT_EQ(Columns(sheet.RangeRadios), (std::vector<int>{0, 1, 0, 2, 1, 0, 2, 1, N}));
+    UncheckRadioRow(sheet.RangeRadios[7]);
+    Click(sheet.ScaleSaveButton);
+    EXPECT_TRUE(recorder.messages.empty());
+    EXPECT_EQ(scalesInModule(), (std::vector<uint16_t>{0x0201, 0x0202, 0x0201, 0x0203, 0x0202,
+                                                       0x0201, 0x0203, 0xFFFF}))
+        << "after a read that answered, the row left empty is not set";
+  }
+}
+
 }  // namespace
 }  // namespace vyn

@@ -254,6 +254,71 @@ TEST_F(PulseSheetsTest, ASetUpThatCannotReadTheRatesKeepsThemAndMarksThemUnread)
 
 QTime Mmss(int minutes, int seconds) { return QTime(0, minutes, seconds); }
 
+// A pulse setting whose read at the connect's set-up failed: its save writes nothing
+// until a read from this module has answered; a failed save keeps the right to save.
+struct UnreadSetting {
+  const char* name;
+  uint16_t number;  // the first register, refused at the set-up
+  QPushButton* TPulseSheets::*read;
+  QPushButton* TPulseSheets::*save;
+  const char* unreadMessage;
+  Asked write;
+  const char* saveFailure;
+};
+void PrintTo(const UnreadSetting& u, std::ostream* os) { *os << u.name; }
+
+class UnreadSettings : public PulseSheetsTest, public testing::WithParamInterface<UnreadSetting> {
+ protected:
+  void Click(QPushButton* TPulseSheets::*button) {
+    module.sim.clearRequests();
+    recorder.messages.clear();
+    (pulse().*button)->click();
+  }
+  int WritesOfTheSetting() const { return IndexOf(module.sim.requests(), GetParam().write); }
+};
+
+TEST_P(UnreadSettings, AreNotSavedUntilAReadOfThisModuleAnswered) {
+  const UnreadSetting& c = GetParam();
+  module.sim.setFault(RefusalAt(c.number));
+  form->ConnectButtClick();
+  form->ModbusTimer->stop();
+  module.sim.setFault({});
+  ASSERT_TRUE(recorder.messages.empty()) << "the set-up says nothing of it";
+
+  Click(c.save);
+  EXPECT_EQ(recorder.messages, std::vector<std::string>{c.unreadMessage});
+  EXPECT_TRUE(module.sim.requests().empty()) << "nothing is sent";
+
+  module.sim.setFault(RefusalAt(c.number));
+  Click(c.read);
+  module.sim.setFault({});
+  Click(c.save);
+  EXPECT_EQ(recorder.messages, std::vector<std::string>{c.unreadMessage})
+      << "a failed read gives no right to save";
+
+  Click(c.read);
+  ASSERT_TRUE(recorder.messages.empty());
+  module.sim.setFault(RefusalAt(c.number));
+  Click(c.save);
+  EXPECT_EQ(recorder.messages, std::vector<std::string>{c.saveFailure});
+  module.sim.setFault({});
+  Click(c.save);
+  EXPECT_NE(WritesOfTheSetting(), -1) << "a failed save keeps the right to save again";
+  EXPECT_EQ(recorder.messages, std::vector<std::string>{});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Settings, UnreadSettings,
+    testing::Values(
+        UnreadSetting{"MaxRates", RegMaxPulseRates, &TPulseSheets::DIOSetupReadVYNButton,
+                      &TPulseSheets::DIOSetupSaveButton, MaxRatesUnreadMessage,
+                      {16, 101, 4}, "Error saving maximum rates"},
+        UnreadSetting{"UpdateTimes", RegUpdateTimes, &TPulseSheets::PoutSetupReadVYNButton,
+                      &TPulseSheets::PoutSetupSaveButton, UpdateTimesUnreadMessage,
+                      {16, 109, 8}, "Error saving update times"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+
 TEST_F(PulseSheetsTest, UpdateTimesAreSavedInUnitsOf32ms) {
   const struct {
     QTime time;
@@ -318,6 +383,44 @@ TEST_F(PulseSheetsTest, FailedUpdateTimeSaveSaysSoAtEachStep) {
     EXPECT_EQ(Exchanges(), c.asked);
     EXPECT_EQ(module.sim.holdingRegister(109), c.written);
     EXPECT_EQ(module.sim.inputRegister(109), 1) << "the module did not store them";
+  }
+}
+
+// The module holds 3 s (94 units) for every output; the set-up could not read them,
+// and the operator sets only DIO1: no other output loses its time.
+TEST_F(PulseSheetsTest, UpdateTimesSurviveASetUpThatCouldNotReadThem) {
+  auto stored = [this] {
+    std::vector<uint16_t> units;
+    for (int i = 0; i < PulseOutputChannels; ++i) units.push_back(module.sim.inputRegister(109 + i));
+    return units;
+  };
+  for (int i = 0; i < PulseOutputChannels; ++i) {
+    module.sim.setHoldingRegister(109 + i, 94);
+    module.sim.setInputRegister(109 + i, 94);
+  }
+  module.sim.setFault(RefusalAt(RegUpdateTimes));
+  form->ConnectButtClick();
+  form->ModbusTimer->stop();
+  module.sim.setFault({});
+  pulse().PulseOutTimePickers[0]->setTime(Mmss(0, 2));
+  pulse().PoutSetupSaveButton->click();
+  EXPECT_EQ(stored(), std::vector<uint16_t>(8, 94));
+
+  pulse().PoutSetupReadVYNButton->click();
+  EXPECT_EQ(pulse().PulseOutTimePickers[7]->time(), Mmss(0, 3));
+  pulse().PulseOutTimePickers[0]->setTime(Mmss(0, 2));
+  pulse().PoutSetupSaveButton->click();
+  EXPECT_EQ(stored(), (std::vector<uint16_t>{62, 94, 94, 94, 94, 94, 94, 94}));
+}
+
+TEST_F(PulseSheetsTest, AFailedUpdateTimeReadSaysSoAndLeavesThePickers) {
+  for (vynsim::Fault kind : {vynsim::Fault::Exception, vynsim::Fault::Silent}) {
+    for (QDateTimeEdit* picker : pulse().PulseOutTimePickers) picker->setTime(Mmss(1, 0));
+    module.sim.setFault(RefusalAt(RegUpdateTimes, kind));
+    recorder.messages.clear();
+    pulse().PoutSetupReadVYNButton->click();
+    EXPECT_EQ(recorder.messages, std::vector<std::string>{"Error reading update times"});
+    for (QDateTimeEdit* picker : pulse().PulseOutTimePickers) EXPECT_EQ(picker->time(), Mmss(1, 0));
   }
 }
 

@@ -14,6 +14,7 @@
 #include "ConnectedWindow.h"
 #include "ResultsStation.h"
 #include "app/sheets/pulse/PulseSheets.h"
+#include "app/session/ModuleTypeCheck.h"
 #include "app/sheets/results/ResultsGathering.h"
 #include "results/VYN_Database.h"
 
@@ -163,6 +164,77 @@ INSTANTIATE_TEST_SUITE_P(
                    ModuleStatusReadFailedMessage},
         FailedRead{"AOTBoardIdentityAtRefresh", ModuleTypeAOT,
                    FaultAt(RegBoardIdentity, Fault::Silent), ModuleStatusReadFailedMessage}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// How a board identity read fails before a Save: at the connect, at "Update Status
+// Panel", or at the refresh that ends an analog Save (which says so and stores nothing).
+struct IdentityLoss {
+  const char* name;
+  uint16_t type;
+  std::function<void(ResultsStation&)> lose;  // leaves the identity read refused
+  Messages said;
+};
+void PrintTo(const IdentityLoss& l, std::ostream* os) { *os << l.name; }
+
+void RefuseIdentity(ResultsStation& station) {
+  station.module.sim.setFault(FaultAt(RegBoardIdentity, Fault::Exception));
+}
+void ConnectStation(ResultsStation& station) {
+  RefuseIdentity(station);
+  station.Connect();
+}
+void UpdatePanel(ResultsStation& station) {
+  station.Connect();
+  RefuseIdentity(station);
+  station.form->StatusPanel.UpdateStatusBut->click();
+}
+template <uint16_t Type>
+void SaveSheet(ResultsStation& station) {
+  station.Connect();
+  RefuseIdentity(station);
+  station.Sheet(Type).SaveButton->click();
+}
+
+class IdentityLosses : public testing::TestWithParam<IdentityLoss> {};
+
+// No Save stores an identity that no read gave: until a refresh reads it again, each
+// says so and appends nothing; then the row holds the module's own identity.
+TEST_P(IdentityLosses, NoRowUntilTheIdentityIsReadAgain) {
+  const IdentityLoss& c = GetParam();
+  ResultsStation station(c.type, Backend::SQLite);
+  c.lose(station);
+  station.module.sim.setFault({});
+  EXPECT_EQ(station.recorder.messages, c.said);
+  EXPECT_TRUE(station.form->StatusPanel.PCBNumLabel->text().isEmpty());
+  QPushButton* save = station.Sheet(c.type).SaveButton;
+
+  station.recorder.messages.clear();
+  save->click();
+  EXPECT_EQ(station.recorder.messages, Messages{IdentityUnreadMessage});
+  EXPECT_TRUE(station.Rows(TableOf(c.type)).empty());
+
+  station.form->StatusPanel.UpdateStatusBut->click();
+  station.recorder.messages.clear();
+  save->click();
+  EXPECT_EQ(station.recorder.messages, Messages{"Results saved to database"});
+  const auto rows = station.Rows(TableOf(c.type));
+  ASSERT_EQ(rows.size(), 1u);
+  ExpectColumn(rows[0], "SERIAL_NO", QString("00001241"));
+  ExpectColumn(rows[0], "FWARE_REV", QString("01.05"));
+  ExpectColumn(rows[0], "BOARD_REV", QString("1.2A"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Reads, IdentityLosses,
+    testing::Values(
+        IdentityLoss{"DIOAtConnect", ModuleTypeDIO, ConnectStation, {}},
+        IdentityLoss{"DIOAtUpdate", ModuleTypeDIO, UpdatePanel, {ModuleStatusUnreadMessage}},
+        IdentityLoss{"AINAtConnect", ModuleTypeAIN, ConnectStation, {}},
+        IdentityLoss{"AINAtSave", ModuleTypeAIN, SaveSheet<ModuleTypeAIN>,
+                     {ModuleStatusReadFailedMessage}},
+        IdentityLoss{"AOTAtUpdate", ModuleTypeAOT, UpdatePanel, {ModuleStatusUnreadMessage}},
+        IdentityLoss{"AOTAtSave", ModuleTypeAOT, SaveSheet<ModuleTypeAOT>,
+                     {ModuleStatusReadFailedMessage}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Input registers 101..104 of the digital I/O module in the rate tests.

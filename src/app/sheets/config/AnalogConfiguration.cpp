@@ -31,7 +31,9 @@ void TConfigSheets::ReadAnalogConfiguration(uint16_t moduleType) {
                                                       settings_.HardwareConfigWords.data())
                                        ? CommonHardwareCode(settings_.HardwareConfigWords)
                                        : 0;
-  if (!ReadInputRegisters(link, RegScales, AnalogChannels, settings_.ChannelScaleWords.data())) {
+  settings_.ChannelScalesRead =
+      ReadInputRegisters(link, RegScales, AnalogChannels, settings_.ChannelScaleWords.data());
+  if (!settings_.ChannelScalesRead) {
     std::fill(settings_.ChannelScaleWords.begin(), settings_.ChannelScaleWords.end(), ScaleNotSet);
   }
   const int kind = ModuleKindOf(moduleType);

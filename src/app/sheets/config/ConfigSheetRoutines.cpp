@@ -15,6 +15,7 @@
 #include "app/sheets/config/ConfigSheets.h"
 #include "app/sheets/config/RangeRadios.h"
 #include "comms/VYN_Modbus.h"
+#include "module/Messages.h"
 
 namespace vyn {
 
@@ -72,8 +73,9 @@ void TConfigSheets::SaveConfiguration(ConfigSheetControls& sheet) {
 void TConfigSheets::ReadScales(ConfigSheetControls& sheet) {
   if (!CheckModuleType(session_, panel_, true)) return;
   TWordArrayDynamic& codes = settings_.ChannelScaleWords;
-  if (!ReadInputRegisters(session_.Link, RegScales, AnalogChannels, codes.data()) ||
-      !ScalesReadFitTheSheet(sheet.Design.readRule, codes[0])) {
+  settings_.ChannelScalesRead =
+      ReadInputRegisters(session_.Link, RegScales, AnalogChannels, codes.data());
+  if (!settings_.ChannelScalesRead || !ScalesReadFitTheSheet(sheet.Design.readRule, codes[0])) {
     std::fill(codes.begin(), codes.end(), ScaleNotSet);
   }
   ShowScaleCodes(sheet, codes);
@@ -89,7 +91,7 @@ void TConfigSheets::ShowScaleCodes(ConfigSheetControls& sheet, const TWordArrayD
 }
 
 void TConfigSheets::SaveScales(ConfigSheetControls& sheet) {
-  TWordArrayDynamic& codes = settings_.ChannelScaleWords;
+  TWordArrayDynamic codes(AnalogChannels);
   if (!sheet.SourceSinkRadios.empty()) {
     IOTBuildScaleCodes(codes);
   } else {
@@ -99,7 +101,17 @@ void TConfigSheets::SaveScales(ConfigSheetControls& sheet) {
           ScaleCodeOfRow(sheet.Design.scaleKind, CheckedColumn(sheet.RangeRadios[row]));
     }
   }
-  if (WriteScales(codes)) ShowModuleIdentity(session_, panel_);
+  // An empty row writes "not set" only when the operator left it so after a read of
+  // the module's scales; after a failed read it would wipe a scale the module holds.
+  const bool leavesARowUnset = std::ranges::find(codes, ScaleNotSet) != codes.end();
+  if (!settings_.ChannelScalesRead && leavesARowUnset) {
+    ShowMessage(ScalesUnreadMessage);
+    return;
+  }
+  settings_.ChannelScaleWords = codes;
+  if (!WriteScales(codes)) return;
+  settings_.ChannelScalesRead = true;
+  ShowModuleIdentity(session_, panel_);
 }
 
 void TConfigSheets::IOTBuildScaleCodes(TWordArrayDynamic& codes) {

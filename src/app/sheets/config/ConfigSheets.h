@@ -22,6 +22,10 @@ struct TStatusPanel;
 struct ModuleSettings;
 class TCalibrationSheets;
 
+inline constexpr char ScalesUnreadMessage[] =
+    "Scales not read from 708K. Set every channel, or click Read from module first. "
+    "Nothing written to 708K";
+
 // Which captions a sheet's range rows carry.
 enum class ConfigRows { InputChannels, InputPairs, OutputChannels };
 
@@ -126,7 +130,9 @@ class TConfigSheets {
   void DipTickChanged(ConfigSheetControls& sheet);     // opens or closes the sheet
   void SaveConfiguration(ConfigSheetControls& sheet);  // "Save configuration"
   void ReadScales(ConfigSheetControls& sheet);         // "Read from module"
-  void SaveScales(ConfigSheetControls& sheet);         // "Save scales to module"
+  // "Save scales to module"; refused, with nothing sent, when a row is empty while the
+  // last read of the scales failed.
+  void SaveScales(ConfigSheetControls& sheet);
   // An ALL button checked: its column in every channel row. Sends nothing.
   void SelectRangeForAll(ConfigSheetControls& sheet, const QRadioButton* sender);
   void IOTSelectSourceSinkForAll(const QRadioButton* sender);

@@ -4,6 +4,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <algorithm>
+#include <iterator>
 #include <string>
 
 #include "app/common/BusyCursor.h"
@@ -21,6 +23,15 @@
 #include "module/Messages.h"
 
 namespace vyn {
+
+bool ReadMaxRateWords(ModuleLink& link, ModuleSettings& settings) {
+  uint16_t words[PulseInputChannels] = {};
+  settings.PulseInputMaxRatesRead =
+      ReadInputRegisters(link, RegMaxPulseRates, PulseInputChannels, words);
+  if (settings.PulseInputMaxRatesRead)
+    std::copy(std::begin(words), std::end(words), settings.PulseInputMaxRates.begin());
+  return settings.PulseInputMaxRatesRead;
+}
 
 TPulseSheets::TPulseSheets(QWidget* dioSetupSheet, QWidget* poutSetupSheet, ModuleSession& session,
                            TStatusPanel& panel, ModuleSettings& settings)
@@ -46,7 +57,10 @@ void TPulseSheets::RefreshDIOSetupSheet() { ReadPulseInputMaxRates(); }
 
 void TPulseSheets::ReadPulseInputMaxRates() { ReadMaxRates(true); }
 
-void TPulseSheets::ReadPulseInputMaxRatesAtSetUp() { ReadMaxRates(false); }
+void TPulseSheets::ReadPulseInputMaxRatesAtSetUp() {
+  maxRatesFromModule_ = false;
+  ReadMaxRates(false);
+}
 
 void TPulseSheets::ReadMaxRates(bool sayWhenTheReadFails) {
   BusyCursor busy;
@@ -56,6 +70,7 @@ void TPulseSheets::ReadMaxRates(bool sayWhenTheReadFails) {
     if (sayWhenTheReadFails) ShowMessage("Error reading maximum rates");
     return;
   }
+  maxRatesFromModule_ = true;
   const std::string separator = LocaleDecimalSeparator();
   for (int i = 0; i < PulseInputChannels; ++i) {
     const MaxPulseRateEntry entry =
@@ -69,6 +84,10 @@ void TPulseSheets::ReadMaxRates(bool sayWhenTheReadFails) {
 // the read-back after a stored write. After a save that failed, what the module holds
 // is unknown.
 void TPulseSheets::SavePulseInputMaxRates() {
+  if (!maxRatesFromModule_) {
+    ShowMessage(MaxRatesUnreadMessage);
+    return;
+  }
   const std::string separator = LocaleDecimalSeparator();
   TWordArrayDynamic words(PulseInputChannels);
   for (int i = 0; i < PulseInputChannels; ++i) {
@@ -91,17 +110,32 @@ void TPulseSheets::EnableMaxRateButtons() {
   DIOSetupSaveButton->setEnabled(true);
 }
 
-void TPulseSheets::ReadPulseOutUpdateTimes() {
+void TPulseSheets::ReadPulseOutUpdateTimes() { ReadUpdateTimes(true); }
+
+void TPulseSheets::ReadPulseOutUpdateTimesAtSetUp() {
+  updateTimesFromModule_ = false;
+  ReadUpdateTimes(false);
+}
+
+void TPulseSheets::ReadUpdateTimes(bool sayWhenTheReadFails) {
   BusyCursor busy;
   if (!CheckModuleType(session_, panel_, true)) return;
   uint16_t words[PulseOutputChannels] = {};
-  ReadHoldingRegisters(session_.Link, RegUpdateTimes, PulseOutputChannels, words);
+  if (!ReadHoldingRegisters(session_.Link, RegUpdateTimes, PulseOutputChannels, words)) {
+    if (sayWhenTheReadFails) ShowMessage("Error reading update times");
+    return;
+  }
+  updateTimesFromModule_ = true;
   for (int i = 0; i < PulseOutputChannels; ++i) {
     PulseOutTimePickers[i]->setTime(QTime(0, 0).addSecs(SecondsFromTimeUnits(words[i])));
   }
 }
 
 void TPulseSheets::SavePulseOutUpdateTimes() {
+  if (!updateTimesFromModule_) {
+    ShowMessage(UpdateTimesUnreadMessage);
+    return;
+  }
   TWordArrayDynamic units(PulseOutputChannels);
   for (int i = 0; i < PulseOutputChannels; ++i) {
     const int ms = PulseOutTimePickers[i]->time().msecsSinceStartOfDay();

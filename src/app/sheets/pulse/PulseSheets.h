@@ -11,6 +11,7 @@ class QPushButton;
 
 namespace vyn {
 
+struct ModuleLink;
 struct ModuleSession;
 struct TStatusPanel;
 struct ModuleSettings;
@@ -23,6 +24,15 @@ inline constexpr NameSeries PulseOutTimePickers{"DateTimePicker_DIO", {{1, 8}, {
 
 void BuildDIOSetupSheet(QWidget* sheet);
 void BuildPoutSetupSheet(QWidget* sheet);
+
+// Input registers 101..104 into the settings' PulseInputMaxRates, DIO1 first. A failed
+// read keeps the array as it was and marks the rates unread.
+bool ReadMaxRateWords(ModuleLink& link, ModuleSettings& settings);
+
+inline constexpr char MaxRatesUnreadMessage[] =
+    "Maximum rates not read from 708K. Click Read from module first. Nothing written to 708K";
+inline constexpr char UpdateTimesUnreadMessage[] =
+    "Update times not read from 708K. Click Read from module first. Nothing written to 708K";
 
 class TPulseSheets {
  public:
@@ -38,15 +48,21 @@ class TPulseSheets {
   // The same at the set-up of a digital I/O module, where a failed read shows nothing.
   void ReadPulseInputMaxRatesAtSetUp();
   // The four typed rates encoded, written, stored (191) and read back; a failed write or
-  // save command says so and reads nothing back.
+  // save command says so and reads nothing back. Refused, with nothing sent, until a
+  // read of the rates has answered since the set-up: the edits would otherwise hold
+  // another module's rates, or none.
   void SavePulseInputMaxRates();
   // The rates can be read and saved from the first set-up of a digital I/O module on.
   void EnableMaxRateButtons();
 
-  // The stored update times of the eight pulse outputs into the pickers.
+  // The stored update times of the eight pulse outputs into the pickers. A failed read
+  // says so and leaves the pickers as they were.
   void ReadPulseOutUpdateTimes();
+  // The same at the set-up of every module type, where a failed read shows nothing.
+  void ReadPulseOutUpdateTimesAtSetUp();
   // The eight picker times as 32 ms units, written and stored (194); a failed write or
-  // save command says so.
+  // save command says so. Refused, as the rates are, until a read of the times has
+  // answered since the set-up.
   void SavePulseOutUpdateTimes();
 
   // A check sheet's pulse-output counts (input registers 9..16) and targets (holding
@@ -64,9 +80,14 @@ class TPulseSheets {
 
  private:
   void ReadMaxRates(bool sayWhenTheReadFails);
+  void ReadUpdateTimes(bool sayWhenTheReadFails);
   ModuleSession& session_;
   TStatusPanel& panel_;
   ModuleSettings& settings_;
+  // Whether the rate edits and the time pickers hold what a read of the module set up
+  // last gave, with the operator's edits since: only then may a save write them.
+  bool maxRatesFromModule_ = false;
+  bool updateTimesFromModule_ = false;
 };
 
 }  // namespace vyn

@@ -7,6 +7,7 @@
 
 #include "app/session/ModuleSettings.h"
 #include "app/session/ModuleTypeCheck.h"
+#include "app/sheets/pulse/PulseSheets.h"
 #include "comms/VYN_Modbus.h"
 #include "module/Messages.h"
 #include "module/RegisterMap.h"
@@ -48,8 +49,12 @@ double DayCount(const QDateEdit* box) {
 
 }  // namespace
 
-void CollectHeaderAndDigitalResults(const ResultsSheetControls& sheet, const TStatusPanel& panel,
+bool CollectHeaderAndDigitalResults(const ResultsSheetControls& sheet, const TStatusPanel& panel,
                                     TConfigRecord& record) {
+  if (!panel.IdentityRead) {
+    ShowMessage(IdentityUnreadMessage);
+    return false;
+  }
   record.SERIAL_NO = LabelText(panel.PCBNumLabel);
   record.DATE_FLD = DayCount(sheet.DateBox);
   record.BOARD_REV = LabelText(panel.PCBRevLabel);
@@ -59,6 +64,7 @@ void CollectHeaderAndDigitalResults(const ResultsSheetControls& sheet, const TSt
     record.*PassFailRowFields[row].verdict = verdict.passed;
     record.*PassFailRowFields[row].comment = verdict.comment;
   }
+  return true;
 }
 
 bool CollectDIOPulseInputResults(const ResultsSheetControls& sheet, ModuleLink& link,
@@ -93,6 +99,7 @@ bool CollectConfiguration(ModuleSession& session, TStatusPanel& panel,
   switch (RefreshStatusPanel(session, panel)) {
     case PanelRefresh::TypeCheckFailed:
       return false;
+    case PanelRefresh::NotDetected:
     case PanelRefresh::Incomplete:
       ShowMessage(ModuleStatusReadFailedMessage);
       return false;

@@ -24,10 +24,14 @@ inline constexpr char MaxRatesReadFailedMessage[] =
     "Error reading pulse input maximum rates from 708K. Results not saved.";
 inline constexpr char ModuleStatusReadFailedMessage[] =
     "Error reading module status from 708K. Results not saved.";
+inline constexpr char IdentityUnreadMessage[] =
+    "Module identity not read from 708K. Click Update Status Panel, then Save again. "
+    "Results not saved.";
 
 // Identity from the status panel as it stands, the date, and the verdicts and comments
-// of the first four rows of PASS/FAIL boxes. Reads nothing from the module.
-void CollectHeaderAndDigitalResults(const ResultsSheetControls& sheet, const TStatusPanel& panel,
+// of the first four rows of PASS/FAIL boxes. Reads nothing from the module; false, with
+// a message, when the panel shows no identity that a read of the module gave.
+bool CollectHeaderAndDigitalResults(const ResultsSheetControls& sheet, const TStatusPanel& panel,
                                     TConfigRecord& record);
 // "DIO Results": the pulse inputs' maximum-rate words as last read from the module (read
 // now when the last read of the rates failed or none was made), and the ticks of the

@@ -118,8 +118,8 @@ void SaveAnalogResults(ModuleSession& session, TStatusPanel& panel,
                                                   Record&)) {
   SaveResults(record, [&](Record& gathered) {
     ModuleLink& link = session.Link;
-    CollectHeaderAndDigitalResults(sheet, panel, gathered);
-    return CollectPulseOutputResults(sheet, link, gathered) &&
+    return CollectHeaderAndDigitalResults(sheet, panel, gathered) &&
+           CollectPulseOutputResults(sheet, link, gathered) &&
            collectTestResults(sheet, link, gathered) &&
            CollectConfiguration(session, panel, gathered);
   });
@@ -198,9 +198,9 @@ void TResultsSheets::SetAOTPassFailColumn(const QObject* sender) {
 void TResultsSheets::SaveDIOResults() {
   SaveResults(dataModule_.DIORecord.get(), [this](TDIOConfigRecord& record) {
     ModuleLink& link = session_.Link;
-    if (!CheckModuleType(session_, panel_, true)) return false;
-    CollectHeaderAndDigitalResults(DIOResults, panel_, record);
-    return CollectDIOPulseInputResults(DIOResults, link, settings_, record) &&
+    return CheckModuleType(session_, panel_, true) &&
+           CollectHeaderAndDigitalResults(DIOResults, panel_, record) &&
+           CollectDIOPulseInputResults(DIOResults, link, settings_, record) &&
            CollectPulseOutputResults(DIOResults, link, record);
   });
 }
