@@ -26,10 +26,6 @@ bool IsBitFunction(uint8_t functionCode) {
 
 bool IsReadFunction(uint8_t functionCode) { return functionCode >= 1 && functionCode <= 4; }
 
-bool IsWriteFunction(uint8_t functionCode) {
-  return functionCode == 5 || functionCode == 6 || functionCode == 15 || functionCode == 16;
-}
-
 // Data bytes that count items of a function code take on the wire.
 int DataBytesFor(uint8_t functionCode, uint16_t count) {
   return IsBitFunction(functionCode) ? (count + 7) / 8 : 2 * count;
@@ -114,17 +110,21 @@ int TModbusMaster::ReceiveResponse(int minimumBytes, int budgetSeconds,
   ClearResponseBuffer(ModbusBufferSize);
   bool any = Port.Read(ResponseBuffer.data(), readLongerBy);
   int held = any ? ResponseBuffer[0] : 0;
+  AnswerEndedInSilence = Port.ReadEndedInSilence();
   if (any && held >= minimumBytes) return held;
 
   const auto noted = Clock::now();
   uint8_t chunk[ReadBufferSize];
   for (;;) {
-    if (Port.Read(chunk, readLongerBy)) {
+    const bool got = Port.Read(chunk, readLongerBy);
+    if (got) {
       any = true;
       const int kept = std::min<int>(chunk[0], ModbusBufferSize - 1 - held);
       std::copy(chunk + 1, chunk + 1 + kept, ResponseBuffer.begin() + 1 + held);
       held += kept;
     }
+    // A read that got nothing after bytes had come found the line quiet.
+    AnswerEndedInSilence = got ? Port.ReadEndedInSilence() : any;
     const std::chrono::duration<double> elapsed = Clock::now() - noted;
     if (held >= minimumBytes || elapsed.count() > budgetSeconds) break;
   }
@@ -205,30 +205,12 @@ TModbusMaster::Answer TModbusMaster::CheckAnswer(uint8_t slave, uint8_t function
   return Answer::Taken;
 }
 
-// The length of the frame that the answer held begins, as its own header tells
-// it (the function code, and a read answer's byte count); 0 when it tells none.
-int TModbusMaster::HeldFrameLength() const {
-  const uint8_t function = ResponseBuffer[2];
-  if (function >= 0x80) return ExceptionAnswerBytes;
-  if (IsReadFunction(function)) return ReadHeaderBytes + ResponseBuffer[3] + CrcBytes;
-  if (IsWriteFunction(function)) return WriteAnswerBytes;
-  return 0;
-}
-
-// Whether an answer that was not taken has ended: its read ended on 25 ms of
-// silence, and the whole frame that its header announces came (an answer with
-// a bad CRC, a wrong echo or byte count, of another slave or function code).
-// Otherwise more may be on its way: an answer coming late when nothing came,
-// the rest of an answer that paused, bytes still arriving when the read ended.
-bool TModbusMaster::AnswerHasEnded() const {
-  if (!Port.ReadEndedInSilence() || ResponseLength < ExceptionAnswerBytes) return false;
-  const int frameLength = HeldFrameLength();
-  return frameLength != 0 && ResponseLength >= frameLength;
-}
-
-// Sends the request built in the request buffer and checks its answer. When an
-// answer was not taken and may not have ended, the line is left to settle
-// before the next request; an answer that ended leaves a quiet line.
+// Sends the request built in the request buffer and checks its answer. After
+// an invalid answer that did not end on silence (nothing came, or bytes were
+// still coming), the line is left to settle before the next request. One that
+// ended on silence, whole or short, leaves a quiet line, as a whole exception
+// answer does: should the rest of a short one come later, it spoils the next
+// answer, which then fails; it is never taken for that answer.
 bool TModbusMaster::Transact(uint8_t slave, uint8_t functionCode, int frameLength,
                              std::string& errorText) {
   Answer answer = Answer::Invalid;
@@ -239,7 +221,7 @@ bool TModbusMaster::Transact(uint8_t slave, uint8_t functionCode, int frameLengt
   } catch (const std::exception& error) {
     errorText = error.what();
   }
-  if (answer == Answer::Invalid && !AnswerHasEnded()) Port.NoteLineUnsettled();
+  if (answer == Answer::Invalid && !AnswerEndedInSilence) Port.NoteLineUnsettled();
   return answer == Answer::Taken;
 }
 

@@ -8,12 +8,14 @@
 // and when it matches the request (a write answer echoes the request's address
 // and value or count; a read answer carries the data bytes asked for).
 //
-// After a transaction whose answer may still be on its way (nothing came, or
-// the answer was cut short or still coming when the read ended), the next
-// request waits until the line has fallen quiet (TQJComm::SettleLine), so that
-// a late answer or the rest of one is not taken for the next request's answer.
-// A whole answer that was refused leaves a quiet line: the next request goes
-// out at once.
+// After a failed transaction whose answer may still be on its way (nothing
+// came, or bytes were still coming when the read ended at its 815 ms or its
+// 255 bytes), the next request waits until the line has fallen quiet
+// (TQJComm::SettleLine), so that a late answer is not taken for the next
+// request's answer. An answer that ended on 25 ms of silence, whole or cut
+// short, leaves a quiet line: the next request goes out at once. Should the
+// rest of a short answer come after all, it spoils the next answer's frame,
+// and that exchange fails.
 #include <array>
 #include <chrono>
 #include <cstdint>
@@ -88,6 +90,7 @@ class TModbusMaster {
   // buffer within budgetSeconds after the first read; the number held. Each
   // read may last readLongerBy beyond its 815 ms.
   // Raises ESocketError when nothing at all arrived.
+  // Notes whether the answer ended in silence (see AnswerEndedInSilence).
   int ReceiveResponse(int minimumBytes, int budgetSeconds,
                       std::chrono::milliseconds readLongerBy = std::chrono::milliseconds::zero());
   // ReceiveResponse(4, 1, readLongerBy); the answer's slave address byte.
@@ -113,10 +116,13 @@ class TModbusMaster {
   bool AnswerIsWhole(int frameLength) const;
   bool AnswerMatchesRequest(uint8_t functionCode, int frameLength) const;
   Answer CheckAnswer(uint8_t slave, uint8_t functionCode, int frameLength, std::string& errorText);
-  int HeldFrameLength() const;
-  bool AnswerHasEnded() const;
 
   TQJComm& Port;
+  // Whether the bytes received ended on a quiet line: the last read ended 25 ms
+  // after its last byte, or got nothing at all after bytes had come. Not so
+  // when nothing came, or when the last read ended at its time or its 255
+  // bytes while bytes were still coming.
+  bool AnswerEndedInSilence = false;
 };
 
 }  // namespace vyn

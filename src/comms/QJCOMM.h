@@ -92,11 +92,12 @@ class TQJComm {
   // (a start bit, the data bits, a parity bit unless none, the stop bits).
   std::chrono::microseconds WireTime(int count) const;
 
-  // After an exchange that failed, input may still be on its way: an answer
-  // that comes late. NoteLineUnsettled marks the moment; the next SettleLine
-  // then reads and drops what arrives until the line has been quiet for 25 ms
-  // after its last byte or, when nothing comes, until 815 ms after that moment.
-  // The mark outlives Close, so that it holds for the next port cycle.
+  // After a failed exchange whose answer may still be on its way (nothing came,
+  // or bytes were still coming when the read ended), NoteLineUnsettled marks
+  // the moment; the next SettleLine then reads and drops what arrives until
+  // the line has been quiet for 25 ms after its last byte or, when nothing
+  // comes, until 815 ms after that moment. The mark outlives Close, so that it
+  // holds for the next port cycle.
   void NoteLineUnsettled();
   void SettleLine();
   // True from NoteLineUnsettled until the next SettleLine.

@@ -130,14 +130,24 @@ Bytes Extended(Bytes frame) {
   frame.push_back(0x00);
   return frame;
 }
+// frame followed by filler bytes up to length bytes in all.
+Bytes Padded(Bytes frame, size_t length) {
+  frame.resize(length, 0x55);
+  return frame;
+}
+
+// Bytes 5 ms apart: a read takes them all until its 815 ms end, with more to come.
+constexpr int TrickleGapMs = 5;
+constexpr size_t TrickleBytes = 200;  // about 1 s of them, fewer than a read's 255
 
 struct AnswerCase {
   const char* name;
   std::function<PeerReply(const Bytes& request)> reply;
   bool ok;
   const char* errorText;
-  // The next request first waits for the line to fall quiet: more of this
-  // answer, or all of it, may still come.
+  // The next request first waits for the line to fall quiet: nothing came, so
+  // all of the answer may still come, or bytes were still coming when the
+  // read ended. An answer that ended on silence, short or not, has ended.
   bool nextWaits = false;
 };
 
@@ -191,7 +201,7 @@ const AnswerCase ReadAnswerCases[] = {
      [](const Bytes& r) { return PeerReply{Corrupted(GoodAnswer(r, EightWords), 20)}; }, false,
      "Invalid or no response."},
     {"Truncated", [](const Bytes& r) { return PeerReply{Cut(GoodAnswer(r, EightWords), 2)}; },
-     false, "Invalid or no response.", true},
+     false, "Invalid or no response."},
     {"TrailingByte", [](const Bytes& r) { return PeerReply{Extended(GoodAnswer(r, EightWords))}; },
      false, "Invalid or no response."},
     {"ByteCountOfTwoRegisters",  // a whole frame with a good CRC, but too short for 8 registers
@@ -199,20 +209,27 @@ const AnswerCase ReadAnswerCases[] = {
        return PeerReply{WithCrc({0x64, 0x03, 0x04, 0x12, 0x34, 0xAB, 0xCD})};
      },
      false, "Invalid or no response."},
+    // The reads after the lone byte get nothing: the line is quiet.
     {"OnlyTheSlaveAddress", [](const Bytes&) { return PeerReply{{0x64}}; }, false,
-     "Invalid or no response.", true},
+     "Invalid or no response."},
     {"MoreThanOneReadTakes",  // the read ends at its 255 bytes, not on silence
+     [](const Bytes& r) { return PeerReply{Padded(GoodAnswer(r, EightWords), 300)}; }, false,
+     "Invalid or no response.", true},
+    {"StillComingWhenTheReadEnds",
      [](const Bytes& r) {
-       Bytes answer = GoodAnswer(r, EightWords);
-       answer.resize(300, 0x55);
-       return PeerReply{answer};
+       return PeerReply{Padded(GoodAnswer(r, EightWords), TrickleBytes), 0, -1, 0, TrickleGapMs};
+     },
+     false, "Invalid or no response.", true},
+    {"StillComingWhenALaterReadEnds",  // two bytes and a pause, then a trickle
+     [](const Bytes& r) {
+       return PeerReply{Padded(GoodAnswer(r, EightWords), TrickleBytes), 0, 2, 100, TrickleGapMs};
      },
      false, "Invalid or no response.", true},
     {"PauseAfterTheFourthByte",
      [](const Bytes& r) {
        return PeerReply{GoodAnswer(r, EightWords), 0, 4, 150};
      },
-     false, "Invalid or no response.", true},
+     false, "Invalid or no response."},
 };
 
 class ReadAnswer : public testing::TestWithParam<AnswerCase> {};
@@ -234,28 +251,50 @@ TEST_P(ReadAnswer, GivesItsResultAndErrorTextAndFillsWordsOnlyOnSuccess) {
 INSTANTIATE_TEST_SUITE_P(Answers, ReadAnswer, testing::ValuesIn(ReadAnswerCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
-// The request after a refused answer has its own answer taken whole, be the
-// refused one whole, cut by a pause whose rest comes later, or so late that
-// it arrives after the master gave up on it.
-const AnswerCase RefusedFirstCases[] = {
-    {"CorruptedCrc",
-     [](const Bytes& r) { return PeerReply{Corrupted(GoodAnswer(r, EightWords), 20)}; }, false,
-     "Invalid or no response."},
-    {"PauseAfterTheFourthByte",
-     [](const Bytes& r) {
-       return PeerReply{GoodAnswer(r, EightWords), 0, 4, 300};
-     },
-     false, "Invalid or no response."},
-    {"LateBeyondTheWait",
-     [](const Bytes& r) {
-       return PeerReply{GoodAnswer(r, std::vector<uint16_t>(8, 0xDEAD)), 2450 + 300};
-     },
-     false, "Socket READ Timeout."},
+// What a refused answer leaves for the next read: nothing (its own answer is
+// taken whole), or the rest of the refused one, which spoils the next answer
+// so that the read fails and leaves the words as they were. Never the words of
+// the refused answer; and the read after that takes the module's own words.
+struct RefusedFirstCase {
+  const char* name;
+  std::function<PeerReply(const Bytes& request)> reply;  // to the first request
+  const char* errorText;
+  bool nextTaken;
 };
 
-class AfterARefusedAnswer : public testing::TestWithParam<AnswerCase> {};
+void PrintTo(const RefusedFirstCase& c, std::ostream* os) { *os << c.name; }
 
-TEST_P(AfterARefusedAnswer, TheNextRequestsOwnAnswerIsTaken) {
+// The words of the refused answers, so that taking them shows.
+const std::vector<uint16_t> OtherWords(8, 0xDEAD);
+
+const RefusedFirstCase RefusedFirstCases[] = {
+    {"CorruptedCrc",
+     [](const Bytes& r) { return PeerReply{Corrupted(GoodAnswer(r, OtherWords), 20)}; },
+     "Invalid or no response.", true},
+    {"PauseAfterTheFourthByte",  // the rest comes 300 ms later
+     [](const Bytes& r) {
+       return PeerReply{GoodAnswer(r, OtherWords), 0, 4, 300};
+     },
+     "Invalid or no response.", false},
+    {"AWholeAnswerAfterTheRefusedOne",  // 100 ms after it
+     [](const Bytes& r) {
+       Bytes bytes = Corrupted(GoodAnswer(r, OtherWords), 20);
+       const int refusedBytes = static_cast<int>(bytes.size());
+       const Bytes whole = GoodAnswer(r, OtherWords);
+       bytes.insert(bytes.end(), whole.begin(), whole.end());
+       return PeerReply{bytes, 0, refusedBytes, 100};
+     },
+     "Invalid or no response.", false},
+    {"LateBeyondTheWait",
+     [](const Bytes& r) {
+       return PeerReply{GoodAnswer(r, OtherWords), 2450 + 300};
+     },
+     "Socket READ Timeout.", true},
+};
+
+class AfterARefusedAnswer : public testing::TestWithParam<RefusedFirstCase> {};
+
+TEST_P(AfterARefusedAnswer, TheNextReadTakesItsOwnAnswerOrFailsAndTheOneAfterItSucceeds) {
   std::atomic<int> served = 0;  // counted by the peer's thread
   ScriptedPeer peer([&served](const Bytes& r) {
     return served++ == 0 ? GetParam().reply(r) : PeerReply{GoodAnswer(r, EightWords)};
@@ -265,6 +304,12 @@ TEST_P(AfterARefusedAnswer, TheNextRequestsOwnAnswerIsTaken) {
   std::string errorText;
   EXPECT_FALSE(PortReadHoldingRegisters(*port, 100, 101, errorText, words.data(), 8));
   EXPECT_EQ(errorText, GetParam().errorText);
+
+  const bool taken = PortReadHoldingRegisters(*port, 100, 101, errorText, words.data(), 8);
+  EXPECT_EQ(taken, GetParam().nextTaken) << errorText;
+  EXPECT_EQ(words, taken ? EightWords : std::vector<uint16_t>(8, Untouched));
+
+  words.assign(8, Untouched);
   EXPECT_TRUE(PortReadHoldingRegisters(*port, 100, 101, errorText, words.data(), 8)) << errorText;
   EXPECT_EQ(words, EightWords);
 }
@@ -278,7 +323,7 @@ const AnswerCase WriteAnswerCases[] = {
      "Invalid or no response."},
     {"ShortEcho",
      [](const Bytes& r) { return PeerReply{WithCrc(Bytes(r.begin(), r.begin() + 4))}; }, false,
-     "Invalid or no response.", true},
+     "Invalid or no response."},
     {"EchoOfAnotherValue",
      [](const Bytes& r) {
        Bytes echo(r.begin(), r.begin() + 6);

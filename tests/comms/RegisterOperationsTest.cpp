@@ -140,7 +140,7 @@ INSTANTIATE_TEST_SUITE_P(Save, SaveCommand, testing::ValuesIn(SaveCases),
 struct FaultCase {
   const char* name;
   vynsim::Fault fault;
-  bool nextWaits;  // for the line to fall quiet: more of the answer may come
+  bool nextWaits;  // for the line to fall quiet: nothing came, or bytes were still coming
 };
 
 void PrintTo(const FaultCase& c, std::ostream* os) { *os << c.name; }
@@ -149,9 +149,9 @@ const FaultCase FaultCases[] = {
     {"WrongSlave", vynsim::Fault::WrongSlave, false},
     {"Exception", vynsim::Fault::Exception, false},
     {"BadCrc", vynsim::Fault::BadCrc, false},
-    {"Truncated", vynsim::Fault::Truncated, true},
-    {"PauseInside", vynsim::Fault::PauseInside, true},
-    {"StalledLine", vynsim::Fault::StalledLine, true},  // the request never leaves: a silent line
+    {"Truncated", vynsim::Fault::Truncated, false},      // short, ended on silence
+    {"PauseInside", vynsim::Fault::PauseInside, false},  // four bytes, then 100 ms of silence
+    {"StalledLine", vynsim::Fault::StalledLine, true},   // the request never leaves: a silent line
 };
 
 class FaultyModule : public RegisterOperations, public testing::WithParamInterface<FaultCase> {};
@@ -170,6 +170,26 @@ TEST_P(FaultyModule, ReadFailsAndLeavesTheWordsAndTheNextReadSucceeds) {
 
 INSTANTIATE_TEST_SUITE_P(Faults, FaultyModule, testing::ValuesIn(FaultCases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// A module that cuts every answer short holds up no request: each read fails
+// as soon as its answer has ended, and the one after the fault takes the
+// module's own words.
+TEST_F(RegisterOperations, ShortAnswersFailOneAfterAnotherWithoutAWaitForTheLine) {
+  SetFault(vynsim::Fault::Truncated);
+  uint16_t words[4] = {0xEEEE, 0xEEEE, 0xEEEE, 0xEEEE};
+  for (int read = 1; read <= 3; ++read) {
+    EXPECT_FALSE(ReadInputRegisters(link, RegBoardIdentity, 4, words)) << "read " << read;
+    EXPECT_FALSE(link.CommPort->LineUnsettled()) << "read " << read;
+  }
+  for (uint16_t word : words) EXPECT_EQ(word, 0xEEEE);
+  EXPECT_EQ(sim->requests().size(), 3u);
+
+  sim->setFault({});
+  ASSERT_TRUE(ReadInputRegisters(link, RegBoardIdentity, 4, words));
+  for (uint16_t i = 0; i < 4; ++i) {
+    EXPECT_EQ(words[i], sim->inputRegister(static_cast<uint16_t>(RegBoardIdentity + i))) << i;
+  }
+}
 
 // A module that answers only after the tool has given up (2.45 s): its answer
 // arrives while the tool waits for the answer to its next request, which must

@@ -29,6 +29,18 @@ void WriteAll(int fd, const uint8_t* data, size_t count) {
   }
 }
 
+// Writes count bytes at once, or with gapMs one by one, gapMs apart.
+void WriteSpaced(int fd, const uint8_t* data, size_t count, int gapMs) {
+  if (gapMs == 0) {
+    WriteAll(fd, data, count);
+    return;
+  }
+  for (size_t i = 0; i < count; ++i) {
+    if (i > 0) std::this_thread::sleep_for(std::chrono::milliseconds(gapMs));
+    WriteAll(fd, data + i, 1);
+  }
+}
+
 }  // namespace
 
 ScriptedPeer::ScriptedPeer(Responder responder) : responder_(std::move(responder)) {
@@ -83,10 +95,10 @@ void ScriptedPeer::Answer(const PeerReply& reply) {
   const size_t first = reply.splitAfter < 0
                            ? reply.bytes.size()
                            : std::min(reply.bytes.size(), size_t(reply.splitAfter));
-  WriteAll(master_, reply.bytes.data(), first);
+  WriteSpaced(master_, reply.bytes.data(), first, reply.byteGapMs);
   if (first < reply.bytes.size()) {
     std::this_thread::sleep_for(std::chrono::milliseconds(reply.pauseMs));
-    WriteAll(master_, reply.bytes.data() + first, reply.bytes.size() - first);
+    WriteSpaced(master_, reply.bytes.data() + first, reply.bytes.size() - first, reply.byteGapMs);
   }
 }
 

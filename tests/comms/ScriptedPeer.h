@@ -19,6 +19,7 @@ struct PeerReply {
   int delayMs = 0;      // before the first byte
   int splitAfter = -1;  // send this many bytes, pause pauseMs, then the rest
   int pauseMs = 0;
+  int byteGapMs = 0;  // when not 0, the bytes go one by one, this far apart
 };
 
 using Responder = std::function<PeerReply(const Bytes& request)>;
