@@ -215,6 +215,7 @@ bool TModbusMaster::Transact(uint8_t slave, uint8_t functionCode, int frameLengt
                              std::string& errorText) {
   Answer answer = Answer::Invalid;
   ResponseLength = 0;  // so it stays when nothing arrives
+  AnswerEndedInSilence = false;
   try {
     SendRequest();
     answer = CheckAnswer(slave, functionCode, frameLength, errorText);
