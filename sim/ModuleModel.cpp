@@ -23,6 +23,7 @@ namespace {
 
 constexpr int RegisterTableSize = 1000;  // numbers 1..1000 (identity words at 801..804)
 constexpr double UpdateTimeUnitSeconds = 0.032;
+constexpr double PulseCounterModulus = 4294967296.0;  // 2^32
 
 struct SaveBlock {
   uint16_t command;
@@ -337,7 +338,8 @@ void ModuleModel::advancePulseInputs(double seconds) {
     pulseInFraction_[i] += inputRegister(vyn::RegPulseInputRates + i) * seconds;
     const double whole = std::floor(pulseInFraction_[i]);
     pulseInFraction_[i] -= whole;
-    count += static_cast<uint32_t>(whole);
+    // The count wraps as the module's 32-bit counter does, however long no request came.
+    count += static_cast<uint32_t>(std::fmod(whole, PulseCounterModulus));
     setInputRegister(high, static_cast<uint16_t>(count >> 16));
     setInputRegister(high + 1, static_cast<uint16_t>(count & 0xFFFF));
   }

@@ -74,7 +74,7 @@ struct SimulatorOptions {
   uint16_t moduleType = 0x0201;
   uint8_t slaveAddress = 100;
   LineSettings line;        // the module's line settings at start
-  std::string linkPath;     // when set, a symlink to the pty's device
+  std::string linkPath;     // when set, a symlink to the pty's device (see DeviceLink.h)
   unsigned pacingBaud = 0;  // 0: answer at once; else pace answers at this baud
 };
 

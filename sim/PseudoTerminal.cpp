@@ -1,12 +1,10 @@
 #include "PseudoTerminal.h"
 
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <termios.h>
 #include <unistd.h>
 
 #include <cerrno>
-#include <stdexcept>
 #include <system_error>
 
 namespace vynsim {
@@ -25,19 +23,6 @@ void makeRaw(int fd) {
   if (tcsetattr(fd, TCSANOW, &tio) != 0) throwErrno("tcsetattr on the pseudo-terminal");
 }
 
-// A symlink already at the path is replaced (a simulator that was killed
-// leaves its link behind); any other file is left alone and is an error.
-void makeLink(const std::string& target, const std::string& link) {
-  struct stat st {};
-  if (lstat(link.c_str(), &st) == 0) {
-    if (!S_ISLNK(st.st_mode)) {
-      throw std::runtime_error("link path exists and is not a symlink: " + link);
-    }
-    if (unlink(link.c_str()) != 0) throwErrno("removing the old link " + link);
-  }
-  if (symlink(target.c_str(), link.c_str()) != 0) throwErrno("creating the link " + link);
-}
-
 }  // namespace
 
 PseudoTerminal::PseudoTerminal(const std::string& linkPath) {
@@ -53,10 +38,7 @@ PseudoTerminal::PseudoTerminal(const std::string& linkPath) {
     makeRaw(slave_);
     int flags = fcntl(master_, F_GETFL);
     fcntl(master_, F_SETFL, flags | O_NONBLOCK);
-    if (!linkPath.empty()) {
-      makeLink(slaveName_, linkPath);
-      link_ = linkPath;
-    }
+    if (!linkPath.empty()) link_.emplace(slaveName_, linkPath);
   } catch (...) {
     if (slave_ >= 0) close(slave_);
     close(master_);
@@ -65,7 +47,7 @@ PseudoTerminal::PseudoTerminal(const std::string& linkPath) {
 }
 
 PseudoTerminal::~PseudoTerminal() {
-  if (!link_.empty()) unlink(link_.c_str());
+  link_.reset();  // first, so that no tool opens the link of a closing pty
   if (slave_ >= 0) {
     tcflow(slave_, TCOON);
     close(slave_);

@@ -4,13 +4,15 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <csignal>
+#include <cstring>
 #include <iostream>
 #include <string>
 
 #include "ModuleSimulator.h"
 #include "SimCommands.h"
-#include "comms/TimerSlack.h"
+#include "ThreadTimerSlack.h"
 
 namespace {
 
@@ -58,8 +60,14 @@ bool stdinCarriesCommands() {
 }  // namespace
 
 int main(int argc, char** argv) {
-  vyn::SetTimerSlack();  // the serving thread inherits it: answers go out on time
+  // Before any thread starts: the serving thread inherits it, so answers go out on time.
+  const bool fineSlack = vynsim::setFineTimerSlack();
+  const int slackError = errno;
   const std::string name = argc > 0 ? argv[0] : "vyn708k-sim";
+  if (!fineSlack) {
+    std::cerr << name << ": warning: the timer slack stays as it was: " << std::strerror(slackError)
+              << "\n";
+  }
   const vynsim::ProgramOptions options = vynsim::parseProgramOptions({argv + 1, argv + argc});
   if (options.help) {
     vynsim::printUsage(std::cout, name);

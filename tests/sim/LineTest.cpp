@@ -22,6 +22,30 @@ namespace {
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 
+uint16_t TypeWordAt(const std::string& link, int slave = 100) {
+  Master m = connectMaster(link, slave);
+  uint16_t v = 0;
+  EXPECT_EQ(modbus_read_input_registers(m.get(), vyn::RegModuleType - 1, 1, &v), 1);
+  return v;
+}
+
+// Where a symlink points; empty when there is none.
+std::string LinkTarget(const std::string& link) {
+  std::error_code error;
+  const fs::path target = fs::read_symlink(link, error);
+  return error ? std::string() : target.string();
+}
+
+// Why a simulator with these options cannot be made; empty when it can.
+std::string RefusalOf(const SimulatorOptions& options) {
+  try {
+    ModuleSimulator sim(options);
+  } catch (const std::exception& e) {
+    return e.what();
+  }
+  return {};
+}
+
 TEST(SimulatorLine, LinkPointsAtThePtyAndGoesOnStop) {
   TempDir dir;
   const std::string link = dir.File("module");
@@ -32,10 +56,42 @@ TEST(SimulatorLine, LinkPointsAtThePtyAndGoesOnStop) {
     EXPECT_EQ(fs::read_symlink(link).string(), sim.ptyName());
     sim.stop();
     EXPECT_FALSE(fs::exists(fs::symlink_status(link)));
+    EXPECT_FALSE(fs::exists(link + ".lock"));
     sim.start();  // serves again on a new pty behind the same link
     EXPECT_EQ(connectMaster(link) != nullptr, true);
   }
   EXPECT_FALSE(fs::exists(fs::symlink_status(link)));
+}
+
+// A link that a running simulator holds is refused to a second one and stays the
+// first one's; once the first is gone, the next takes the path.
+TEST(SimulatorLine, LinkInUseIsRefusedAndStaysWithItsSimulator) {
+  TempDir dir;
+  const std::string link = dir.File("module");
+  {
+    ModuleSimulator first(optionsFor(vyn::ModuleTypeDIO, link));
+    first.start();
+    EXPECT_EQ(
+        RefusalOf(optionsFor(vyn::ModuleTypeAIN, link)),
+        "link path is in use by a running simulator: " + link + " (it holds " + link + ".lock)");
+    EXPECT_EQ(LinkTarget(link), first.ptyName());
+    EXPECT_EQ(TypeWordAt(link), vyn::ModuleTypeDIO);
+  }
+  ModuleSimulator next(optionsFor(vyn::ModuleTypeAIN, link));
+  next.start();
+  EXPECT_EQ(LinkTarget(link), next.ptyName());
+  EXPECT_EQ(TypeWordAt(link), vyn::ModuleTypeAIN);
+}
+
+// A simulator removes at its stop only a link that still points at its pty.
+TEST(SimulatorLine, LinkThatIsNoLongerItsOwnIsLeftAtStop) {
+  TempDir dir;
+  const std::string link = dir.File("module");
+  ModuleSimulator sim(optionsFor(vyn::ModuleTypeDIO, link));
+  fs::remove(link);
+  fs::create_symlink("/dev/null", link);
+  sim.stop();
+  EXPECT_EQ(LinkTarget(link), "/dev/null");
 }
 
 TEST(SimulatorLine, LinkPathHoldingAnotherFileIsRefused) {
@@ -127,11 +183,12 @@ struct SimulatorProgram {
     close(input);
     input = -1;
   }
-  // Waits for the child; true when it ended with status 0.
-  bool EndedWell() {
+  // Waits for the child: its exit status, or -1 when it did not exit (a signal ended it).
+  int ExitStatus() {
     int status = 0;
-    return waitpid(pid, &status, 0) == pid && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    return waitpid(pid, &status, 0) == pid && WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   }
+  bool EndedWell() { return ExitStatus() == 0; }
 };
 
 // The timer slack of each thread of a process, in nanoseconds.
@@ -144,13 +201,6 @@ std::vector<long> TimerSlacksOf(pid_t pid) {
     slacks.push_back(slack);
   }
   return slacks;
-}
-
-uint16_t TypeWordAt(const std::string& link, int slave = 100) {
-  Master m = connectMaster(link, slave);
-  uint16_t v = 0;
-  EXPECT_EQ(modbus_read_input_registers(m.get(), vyn::RegModuleType - 1, 1, &v), 1);
-  return v;
 }
 
 // The first line is the device, commands come on stdin, and the end of stdin ends
@@ -203,6 +253,35 @@ TEST(SimulatorProgram, ServesUntilATerminationSignalWithoutCommands) {
     EXPECT_TRUE(program.EndedWell());
     EXPECT_FALSE(fs::exists(fs::symlink_status(link)));
   }
+}
+// A second program on a link in use says so and ends with status 1, and the link
+// stays the first one's. A killed program leaves its link behind, and the next
+// program takes it.
+TEST(SimulatorProgram, LinkInUseIsRefusedAndAKilledOnesLinkIsTaken) {
+  TempDir dir;
+  const std::string link = dir.File("module");
+  SimulatorProgram first({"--type", "0101", "--link", link}, false);
+  ASSERT_EQ(first.ReadLine(), link + "\n");
+  const std::string firstPty = LinkTarget(link);
+  {
+    SimulatorProgram second({"--link", link}, false);
+    EXPECT_EQ(second.ReadLine(), "");  // no device
+    second.CloseInput();
+    EXPECT_EQ(second.ExitStatus(), 1);
+  }
+  EXPECT_EQ(LinkTarget(link), firstPty);
+  EXPECT_EQ(TypeWordAt(link), vyn::ModuleTypeDIO);
+
+  kill(first.pid, SIGKILL);
+  EXPECT_EQ(first.ExitStatus(), -1);
+  EXPECT_EQ(LinkTarget(link), firstPty);
+  SimulatorProgram next({"--link", link}, false);
+  EXPECT_EQ(next.ReadLine(), link + "\n");
+  EXPECT_EQ(TypeWordAt(link), vyn::ModuleTypeAIN);
+  next.CloseInput();
+  EXPECT_TRUE(next.EndedWell());
+  EXPECT_FALSE(fs::exists(fs::symlink_status(link)));
+  EXPECT_FALSE(fs::exists(link + ".lock"));
 }
 #endif
 

@@ -62,6 +62,28 @@ TEST(ModuleTime, PulseInputCountsAdvanceAtTheirRates) {
   EXPECT_EQ(count(1), 0x1002Cu);  // 60 more, carried into the high word
 }
 
+// A long time without a request brings more pulses than 32 bits hold: the count wraps
+// as the module's counter does.
+TEST(ModuleTime, PulseInputCountsWrapAtThirtyTwoBits) {
+  struct Case {
+    std::chrono::seconds after;
+    uint32_t count;  // 65535 pulses a second since the start, modulo 2^32
+  };
+  const Case cases[] = {
+      {std::chrono::hours(20), 423552704u},          // 4718520000 pulses: one wrap
+      {std::chrono::hours(24 * 1000), 1457103872u},  // 5662224000000 pulses: 1318 wraps
+  };
+  for (const Case& c : cases) {
+    const ModuleModel::Clock::time_point start = ModuleModel::Clock::now();
+    ModuleModel model(vyn::ModuleTypeDIO, {}, start);
+    model.setInputRegister(vyn::RegPulseInputRates, 65535);
+    model.advance(start + c.after);
+    const uint32_t count = uint32_t{model.inputRegister(vyn::RegPulseInputCounts)} << 16 |
+                           model.inputRegister(vyn::RegPulseInputCounts + 1);
+    EXPECT_EQ(count, c.count) << c.after.count() << " s";
+  }
+}
+
 TEST(ModuleTime, UnknownTypeOrLineSettingsAreRefused) {
   EXPECT_THROW(ModuleModel(0x0401), std::invalid_argument);
   EXPECT_THROW(ModuleModel(vyn::ModuleTypeDIO, {300}), std::invalid_argument);
