@@ -87,8 +87,8 @@ SimCommand invalid(const std::string& why) {
   return c;
 }
 
-SimCommand parseFault(const std::vector<std::string>& words) {
-  if (words.size() < 2 || words.size() > 3) return invalid("usage: fault KIND [VALUE]");
+SimCommand parseFaultKind(const std::vector<std::string>& words) {
+  if (words.size() < 2 || words.size() > 3) return invalid("usage: fault KIND [VALUE] [at NUMBER]");
   SimCommand c;
   c.kind = SimCommand::Kind::Fault;
   bool known = false;
@@ -116,6 +116,21 @@ SimCommand parseFault(const std::vector<std::string>& words) {
       return invalid("fault " + words[1] + " takes no value");
   }
   if (!v) return invalid("bad value: " + words[2]);
+  return c;
+}
+
+// "fault KIND [VALUE] [at NUMBER]": with "at", only requests that touch that 1-based
+// register or input number meet the fault.
+SimCommand parseFault(std::vector<std::string> words) {
+  uint16_t onlyNumber = 0;
+  if (words.size() >= 4 && words[words.size() - 2] == "at") {
+    const auto n = number(words.back(), 1, 0xFFFF);
+    if (!n) return invalid("bad number: " + words.back());
+    onlyNumber = static_cast<uint16_t>(*n);
+    words.resize(words.size() - 2);
+  }
+  SimCommand c = parseFaultKind(words);
+  c.fault.onlyNumber = onlyNumber;
   return c;
 }
 
@@ -211,6 +226,7 @@ void printUsage(std::ostream& out, const std::string& programName) {
          "  fault truncated [N]        answer cut short by N bytes (default 2)\n"
          "  fault late [MS]            answer after MS milliseconds (default 1200)\n"
          "  fault pause [MS]           pause of MS ms after the 4th byte (default 1200)\n"
+         "  fault ... at NUMBER        only requests that touch that register or input\n"
          "  type HHHH                  module-type word (input register 195), hexadecimal\n"
          "  address N                  answer at slave address N\n"
          "  stimulus CH|all FRACTION   analog input stimulus, fraction 0..1 of the range\n"

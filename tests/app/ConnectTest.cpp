@@ -321,8 +321,8 @@ TEST(StatusPanel, AFailedReadOfTheRefreshSaysSoAndShowsNoIdentity) {
       {ModuleTypeAOT, RegScales, ModuleIdentity},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(testing::Message() << std::hex << c.type << " refused at " << std::dec
-                                    << c.refused);
+    SCOPED_TRACE(testing::Message()
+                 << std::hex << c.type << " refused at " << std::dec << c.refused);
     SimulatedModule module(c.type);
     MessageRecorder recorder;
     auto form = NewForm();

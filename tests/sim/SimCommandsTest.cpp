@@ -17,6 +17,7 @@ TEST(SimCommands, FaultCommands) {
     uint8_t exceptionCode;
     int delayMs;
     int truncateBy;
+    uint16_t onlyNumber = 0;  // "at N": only requests that touch N
   };
   const FaultSettings d;
   const Case cases[] = {
@@ -32,6 +33,8 @@ TEST(SimCommands, FaultCommands) {
       {"fault stalled", Fault::StalledLine, d.exceptionCode, d.delayMs, d.truncateBy},
       {"fault echo-address", Fault::EchoAddress, d.exceptionCode, d.delayMs, d.truncateBy},
       {"fault echo-value", Fault::EchoValue, d.exceptionCode, d.delayMs, d.truncateBy},
+      {"fault exception 4 at 801", Fault::Exception, 4, d.delayMs, d.truncateBy, 801},
+      {"fault silent at 109", Fault::Silent, d.exceptionCode, d.delayMs, d.truncateBy, 109},
   };
   for (const Case& c : cases) {
     const SimCommand cmd = parseCommand(c.line);
@@ -40,6 +43,7 @@ TEST(SimCommands, FaultCommands) {
     EXPECT_EQ(cmd.fault.exceptionCode, c.exceptionCode) << c.line;
     EXPECT_EQ(cmd.fault.delayMs, c.delayMs) << c.line;
     EXPECT_EQ(cmd.fault.truncateBy, c.truncateBy) << c.line;
+    EXPECT_EQ(cmd.fault.onlyNumber, c.onlyNumber) << c.line;
   }
 }
 
@@ -69,10 +73,26 @@ void ExpectRejected(const std::string& line) {
 }
 
 TEST(SimCommands, BadCommandsAreRejected) {
-  for (const char* line :
-       {"", "fault", "fault sleepy", "fault silent 3", "fault exception x", "fault late -1",
-        "type 10000", "type", "address 0", "address 248", "stimulus 9 0.5", "stimulus 1 half",
-        "input 0 1", "discrete 1 2", "quit now", "reset now"}) {
+  for (const char* line : {"",
+                           "fault",
+                           "fault sleepy",
+                           "fault silent 3",
+                           "fault exception x",
+                           "fault late -1",
+                           "fault silent at 0",
+                           "fault silent at x",
+                           "fault at 801",
+                           "fault exception 2 at",
+                           "type 10000",
+                           "type",
+                           "address 0",
+                           "address 248",
+                           "stimulus 9 0.5",
+                           "stimulus 1 half",
+                           "input 0 1",
+                           "discrete 1 2",
+                           "quit now",
+                           "reset now"}) {
     ExpectRejected(line);
   }
   for (const char* line : {"line 9600 none", "line 9601 none 1", "line 9600 mark 1",

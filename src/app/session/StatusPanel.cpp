@@ -168,7 +168,8 @@ bool ShowBoardIdentity(ModuleSession& session, TStatusPanel& panel) {
   // Zero words would show as an identity ("00.00", "0.0", "00000000") that no module
   // gave, and a results row would store it.
   if (!panel.IdentityRead) {
-    for (QLabel* label : {panel.FirmwareLabel, panel.PCBRevLabel, panel.PCBNumLabel}) label->clear();
+    for (QLabel* label : {panel.FirmwareLabel, panel.PCBRevLabel, panel.PCBNumLabel})
+      label->clear();
     return false;
   }
   SetText(panel.FirmwareLabel, FirmwareVersionText(words[0]));

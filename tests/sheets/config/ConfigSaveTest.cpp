@@ -307,8 +307,7 @@ INSTANTIATE_TEST_SUITE_P(Rows, ScalesFailure, testing::ValuesIn(ScalesFailures),
 // it would wipe the scale the module holds for that channel. Every row set by the
 // operator, or a read that answered, lets it write again.
 TEST_F(ConfigTest, AfterAFailedScaleReadAnEmptyRowIsNotWrittenAsNotSet) {
-  const std::vector<uint16_t> held{0x0201, 0x0202, 0x0201, 0x0203,
-                                   0x0202, 0x0201, 0x0203, 0x0202};
+  const std::vector<uint16_t> held{0x0201, 0x0202, 0x0201, 0x0203, 0x0202, 0x0201, 0x0203, 0x0202};
   auto scalesInModule = [this] {
     std::vector<uint16_t> codes;
     for (int channel = 0; channel < AnalogChannels; ++channel)

@@ -307,17 +307,22 @@ TEST_P(UnreadSettings, AreNotSavedUntilAReadOfThisModuleAnswered) {
   EXPECT_EQ(recorder.messages, std::vector<std::string>{});
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Settings, UnreadSettings,
-    testing::Values(
-        UnreadSetting{"MaxRates", RegMaxPulseRates, &TPulseSheets::DIOSetupReadVYNButton,
-                      &TPulseSheets::DIOSetupSaveButton, MaxRatesUnreadMessage,
-                      {16, 101, 4}, "Error saving maximum rates"},
-        UnreadSetting{"UpdateTimes", RegUpdateTimes, &TPulseSheets::PoutSetupReadVYNButton,
-                      &TPulseSheets::PoutSetupSaveButton, UpdateTimesUnreadMessage,
-                      {16, 109, 8}, "Error saving update times"}),
-    [](const auto& info) { return std::string(info.param.name); });
-
+INSTANTIATE_TEST_SUITE_P(Settings, UnreadSettings,
+                         testing::Values(UnreadSetting{"MaxRates",
+                                                       RegMaxPulseRates,
+                                                       &TPulseSheets::DIOSetupReadVYNButton,
+                                                       &TPulseSheets::DIOSetupSaveButton,
+                                                       MaxRatesUnreadMessage,
+                                                       {16, 101, 4},
+                                                       "Error saving maximum rates"},
+                                         UnreadSetting{"UpdateTimes",
+                                                       RegUpdateTimes,
+                                                       &TPulseSheets::PoutSetupReadVYNButton,
+                                                       &TPulseSheets::PoutSetupSaveButton,
+                                                       UpdateTimesUnreadMessage,
+                                                       {16, 109, 8},
+                                                       "Error saving update times"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PulseSheetsTest, UpdateTimesAreSavedInUnitsOf32ms) {
   const struct {
@@ -391,7 +396,8 @@ TEST_F(PulseSheetsTest, FailedUpdateTimeSaveSaysSoAtEachStep) {
 TEST_F(PulseSheetsTest, UpdateTimesSurviveASetUpThatCouldNotReadThem) {
   auto stored = [this] {
     std::vector<uint16_t> units;
-    for (int i = 0; i < PulseOutputChannels; ++i) units.push_back(module.sim.inputRegister(109 + i));
+    for (int i = 0; i < PulseOutputChannels; ++i)
+      units.push_back(module.sim.inputRegister(109 + i));
     return units;
   };
   for (int i = 0; i < PulseOutputChannels; ++i) {

@@ -13,8 +13,8 @@
 
 #include "ConnectedWindow.h"
 #include "ResultsStation.h"
-#include "app/sheets/pulse/PulseSheets.h"
 #include "app/session/ModuleTypeCheck.h"
+#include "app/sheets/pulse/PulseSheets.h"
 #include "app/sheets/results/ResultsGathering.h"
 #include "results/VYN_Database.h"
 
@@ -230,11 +230,11 @@ INSTANTIATE_TEST_SUITE_P(
         IdentityLoss{"DIOAtConnect", ModuleTypeDIO, ConnectStation, {}},
         IdentityLoss{"DIOAtUpdate", ModuleTypeDIO, UpdatePanel, {ModuleStatusUnreadMessage}},
         IdentityLoss{"AINAtConnect", ModuleTypeAIN, ConnectStation, {}},
-        IdentityLoss{"AINAtSave", ModuleTypeAIN, SaveSheet<ModuleTypeAIN>,
-                     {ModuleStatusReadFailedMessage}},
+        IdentityLoss{
+            "AINAtSave", ModuleTypeAIN, SaveSheet<ModuleTypeAIN>, {ModuleStatusReadFailedMessage}},
         IdentityLoss{"AOTAtUpdate", ModuleTypeAOT, UpdatePanel, {ModuleStatusUnreadMessage}},
-        IdentityLoss{"AOTAtSave", ModuleTypeAOT, SaveSheet<ModuleTypeAOT>,
-                     {ModuleStatusReadFailedMessage}}),
+        IdentityLoss{
+            "AOTAtSave", ModuleTypeAOT, SaveSheet<ModuleTypeAOT>, {ModuleStatusReadFailedMessage}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Input registers 101..104 of the digital I/O module in the rate tests.
