@@ -10,12 +10,10 @@
 #include <stdexcept>
 #include <system_error>
 
+#include "SystemError.h"
+
 namespace vynsim {
 namespace {
-
-[[noreturn]] void throwErrno(const std::string& what, int error = errno) {
-  throw std::system_error(error, std::generic_category(), what);
-}
 
 bool sameFile(int fd, const std::string& path) {
   struct stat held {};

@@ -16,6 +16,7 @@
 #include "Frames.h"
 #include "ModuleModel.h"
 #include "PseudoTerminal.h"
+#include "SystemError.h"
 #include "ToolLine.h"
 #include "module/RegisterMap.h"
 
@@ -26,10 +27,6 @@ using Clock = std::chrono::steady_clock;
 
 constexpr size_t MaxLoggedRequests = 100000;  // oldest entries are dropped beyond this
 constexpr int BitsPerByteOnLine = 10;         // start bit, 8 data bits, stop bit
-
-[[noreturn]] void throwErrno(const char* what) {
-  throw std::system_error(errno, std::generic_category(), what);
-}
 
 // The fault as it applies to one request: none for a request outside its number.
 FaultSettings faultFor(const FaultSettings& fault, const LoggedRequest& request) {

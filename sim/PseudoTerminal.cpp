@@ -7,12 +7,10 @@
 #include <cerrno>
 #include <system_error>
 
+#include "SystemError.h"
+
 namespace vynsim {
 namespace {
-
-[[noreturn]] void throwErrno(const std::string& what) {
-  throw std::system_error(errno, std::generic_category(), what);
-}
 
 void makeRaw(int fd) {
   termios tio{};
